@@ -1,0 +1,102 @@
+#pragma once
+// The app: frame clock, stage and the services of the engine, run in a fixed frame order.
+// Services are made on first use (`app.service<Tweens>()`) and hook themselves into phases.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/display/object.h"
+
+namespace engine {
+
+// One frame: input, timers, tweens, per-frame listeners, physics, pending scene change, draw.
+enum class Phase { Input, Timers, Tweens, FrameListeners, Physics, SceneChange, Draw, Count };
+
+struct AppConfig {
+  std::string title = "Quorvel";
+  int windowWidth = 1024, windowHeight = 768;
+  bool fullscreen = false;
+  bool headless = false;      // offscreen video driver, no visible window
+  bool steppedClock = false;  // time moves only through step()
+  double contentWidth = 1024, contentHeight = 768;  // logical content area (letterboxed)
+  int fps = 60;
+  std::string resourceDir;    // root of the generated resource tree
+};
+
+class App {
+ public:
+  explicit App(AppConfig config);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The app being run (there is one at a time).
+  static App& current();
+  static bool exists();
+
+  const AppConfig& config() const { return config_; }
+  AppConfig& mutableConfig() { return config_; }
+  FrameClock& clock() { return clock_; }
+  Group& stage() { return *stage_; }
+  const GroupPtr& stagePtr() { return stage_; }
+
+  // Runs `fn` each frame in `phase`, in registration order, while the token lives.
+  void addPhaseHook(Phase phase, std::function<void()> fn, OwnerToken owner = {});
+
+  template <class S>
+  S& service() {
+    auto key = std::type_index(typeid(S));
+    auto it = services_.find(key);
+    if (it == services_.end()) {
+      auto holder = std::make_shared<Holder<S>>(*this);
+      S* raw = &holder->value;
+      services_.emplace(key, raw);
+      order_.push_back(holder);
+      return *raw;
+    }
+    return *static_cast<S*>(it->second);
+  }
+  template <class S>
+  bool hasService() const {
+    return services_.count(std::type_index(typeid(S))) != 0;
+  }
+
+  // One frame of `ms` milliseconds (the stepped clock's only way forward).
+  void step(double ms);
+  // Real-time loop until quit is requested; returns the exit code.
+  int run();
+  void requestQuit(int code = 0) {
+    quit_ = true;
+    exitCode_ = code;
+  }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  struct HolderBase {
+    virtual ~HolderBase() = default;
+  };
+  template <class S>
+  struct Holder : HolderBase {
+    explicit Holder(App& app) : value(app) {}
+    S value;
+  };
+  struct Hook {
+    std::function<void()> fn;
+    OwnerToken owner;
+  };
+
+  AppConfig config_;
+  FrameClock clock_;
+  GroupPtr stage_;
+  std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+  std::unordered_map<std::type_index, void*> services_;
+  std::vector<std::shared_ptr<HolderBase>> order_;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace engine
