@@ -1,0 +1,208 @@
+// The baked language data: language list, alphabets, spoken names and cheers.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSpeech = fs::path(QUORVEL_DEFAULT_RESOURCES) / "Assets/Quorvel/sounds/Speech";
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// Key and value texts of a property list, in file order; nothing when it does not parse.
+std::optional<Pairs> readPlist(const fs::path& path) {
+  pugi::xml_document doc;
+  if (!doc.load_file(path.c_str())) return std::nullopt;
+  auto dict = doc.document_element().first_child();
+  if (!dict) return std::nullopt;
+  Pairs pairs;
+  for (auto key = dict.first_child(); key; key = key.next_sibling().next_sibling()) {
+    if (!key.next_sibling()) return std::nullopt;
+    pairs.emplace_back(key.text().get(), key.next_sibling().text().get());
+  }
+  return pairs;
+}
+
+const std::map<std::string, std::string>& latinIds() {
+  static const std::map<std::string, std::string> table = {
+      {"A", "A"},  {"Ă", "A1"}, {"Â", "A2"}, {"Å", "A3"}, {"Ä", "A4"}, {"Ą", "A5"}, {"Æ", "A6"},
+      {"B", "B"},  {"C", "C"},  {"Ć", "C1"}, {"Ç", "C2"}, {"D", "D"},  {"Đ", "D1"}, {"E", "E"},
+      {"Ê", "E1"}, {"Ę", "E2"}, {"F", "F"},  {"G", "G"},  {"Ğ", "G1"}, {"H", "H"},  {"I", "I"},
+      {"İ", "I1"}, {"J", "J"},  {"K", "K"},  {"L", "L"},  {"Ł", "L1"}, {"M", "M"},  {"N", "N"},
+      {"Ń", "N1"}, {"Ñ", "N2"}, {"Ng", "N3"}, {"O", "O"}, {"Ó", "O1"}, {"Ô", "O2"}, {"Ö", "O3"},
+      {"Ø", "O4"}, {"Ơ", "O5"}, {"P", "P"},  {"Q", "Q"},  {"R", "R"},  {"S", "S"},  {"Ś", "S1"},
+      {"Ş", "S2"}, {"T", "T"},  {"U", "U"},  {"Ü", "U1"}, {"Ư", "U2"}, {"V", "V"},  {"W", "W"},
+      {"X", "X"},  {"Y", "Y"},  {"Z", "Z"},  {"Ź", "Z1"}, {"Ż", "Z2"}};
+  return table;
+}
+
+const std::map<std::string, std::string>& cyrillicIds() {
+  static const std::map<std::string, std::string> table = [] {
+    const char* keys[] = {"А", "Б", "В", "Г", "Ґ", "Ѓ", "Д", "Ђ", "Е", "Ё", "Є", "Ж", "З", "Ѕ", "И", "І",
+                          "Ї", "Й", "Ј", "К", "Л", "Љ", "М", "Н", "Њ", "О", "П", "Р", "С", "Т", "Ћ", "Ќ",
+                          "У", "Ф", "Х", "Ц", "Ч", "Џ", "Ш", "Щ", "Ъ", "Ы", "ь-", "Ь", "Э", "Ю", "Я"};
+    std::map<std::string, std::string> t;
+    for (int i = 0; i < 47; ++i) t[keys[i]] = std::to_string(i + 1);
+    return t;
+  }();
+  return table;
+}
+
+// The table the game picks for a language: cyrillic for four names compared exactly.
+const std::map<std::string, std::string>& tableFor(const std::string& language) {
+  static const std::set<std::string> cyrillic = {"Macedonian", "Ukrainian", "Serbian", "Russian"};
+  return cyrillic.count(language) ? cyrillicIds() : latinIds();
+}
+
+Pairs languages() {
+  auto list = readPlist(kSpeech / "languages.plist");
+  return list ? *list : Pairs{};
+}
+
+// Decodes clips with the game's mixer (headless: dummy audio driver).
+class SpeechClips : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+  }
+  static void TearDownTestSuite() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  static std::optional<double> decodedSeconds(const fs::path& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return std::nullopt;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    double seconds = double(chunk->alen) / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    Mix_FreeChunk(chunk);
+    return seconds;
+  }
+};
+
+TEST(SpeechData, LanguageListUsesTheLocaleNamesAndHasAFolderPerName) {
+  // English name → display name as the device-locale table writes them (Malay in latin script).
+  const std::map<std::string, std::string> locale = {
+      {"English", "English"},       {"Afrikaans", "Afrikaans"},  {"Danish", "Dansk"},
+      {"Dutch", "Nederlands"},      {"Filipino", "Filipino"},    {"Finnish", "Suomi"},
+      {"French", "Français"},       {"German", "Deutsch"},       {"Indonesian", "Bahasa Indonesia"},
+      {"Italian", "Italiano"},      {"Macedonian", "Македонски"}, {"Malay", "Bahasa Melayu"},
+      {"Norwegian", "Norsk"},       {"Polish", "Polski"},        {"Portuguese", "Português"},
+      {"Russian", "Русский"},       {"Serbian", "Српски"},       {"Spanish", "Español"},
+      {"Turkish", "Türk"},          {"Ukrainian", "Український"}, {"Vietnamese", "Việtnam"}};
+  auto list = languages();
+  ASSERT_EQ(list.size(), locale.size());
+  EXPECT_EQ(list.front().first, "English");
+  for (const auto& [name, display] : list) {
+    ASSERT_TRUE(locale.count(name)) << name;
+    EXPECT_EQ(display, locale.at(name)) << name;
+    EXPECT_TRUE(fs::is_directory(kSpeech / name)) << name;
+  }
+}
+
+TEST(SpeechData, EveryAlphabetLetterIsAKeyOfItsLanguagesTableAndAllIdsAreReached) {
+  std::set<std::string> reached;
+  for (const auto& [language, display] : languages()) {
+    auto alphabet = readPlist(kSpeech / language / "data.plist");
+    ASSERT_TRUE(alphabet) << language;
+    ASSERT_FALSE(alphabet->empty()) << language;
+    const auto& table = tableFor(language);
+    for (size_t i = 0; i < alphabet->size(); ++i) {
+      const auto& [position, letter] = (*alphabet)[i];
+      EXPECT_EQ(position, std::to_string(i + 1)) << language;
+      auto row = table.find(letter);
+      ASSERT_NE(row, table.end()) << language << " letter " << letter;
+      reached.insert((&table == &cyrillicIds() ? "cyr:" : "lat:") + row->second);
+    }
+  }
+  EXPECT_EQ(reached.size(), latinIds().size() + cyrillicIds().size());
+}
+
+TEST_F(SpeechClips, EveryLetterNameDecodesAndLastsAFractionOfASecondToTwoAndAHalf) {
+  int checked = 0;
+  for (const auto& [language, display] : languages()) {
+    auto alphabet = readPlist(kSpeech / language / "data.plist");
+    ASSERT_TRUE(alphabet) << language;
+    for (const auto& [position, letter] : *alphabet) {
+      auto path = kSpeech / language / (position + ".mp3");
+      auto seconds = decodedSeconds(path);
+      ASSERT_TRUE(seconds) << path << ": " << Mix_GetError();
+      EXPECT_GE(*seconds, 0.2) << path;
+      EXPECT_LE(*seconds, 2.5) << path;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 500);
+}
+
+TEST_F(SpeechClips, EveryCheerIsListedDecodesAndFitsItsMouthSequence) {
+  const std::map<std::string, int> sequenceMs = {
+      {"cheer1", 1100}, {"cheer2", 1200},  {"cheer3", 988},   {"cheer4", 1337},  {"cheer5", 1572},
+      {"cheer6", 1500}, {"cheer7", 1100},  {"cheer8", 1100},  {"cheer9", 1100},  {"cheer10", 1200},
+      {"cheer11", 1200}, {"cheer12", 900}, {"cheer13", 1100}, {"cheer14", 2000}, {"cheer15", 1400}};
+  for (const auto& [language, display] : languages()) {
+    auto cheers = readPlist(kSpeech / language / "cheer" / "data.plist");
+    ASSERT_TRUE(cheers) << language;
+    ASSERT_FALSE(cheers->empty()) << language;
+    for (const auto& [name, phrase] : *cheers) {
+      ASSERT_TRUE(sequenceMs.count(name)) << language << " cheer " << name;
+      EXPECT_FALSE(phrase.empty()) << language << " " << name;
+      auto path = kSpeech / language / "cheer" / (name + ".mp3");
+      auto seconds = decodedSeconds(path);
+      ASSERT_TRUE(seconds) << path << ": " << Mix_GetError();
+      EXPECT_NEAR(*seconds, sequenceMs.at(name) / 1000.0, 0.15 * sequenceMs.at(name) / 1000.0) << path;
+    }
+  }
+}
+
+// The generator records what espeak-ng made of each letter; the overridden rows must read
+// as letter names, not as words or as "N tilde".
+TEST(SpeechData, OverriddenLettersAreReadAsTheirNames) {
+  std::map<std::pair<std::string, std::string>, std::string> spoken;
+  std::ifstream table(fs::path(QUORVEL_DEFAULT_RESOURCES) / ".." / "review" / "speech-phonemes.tsv");
+  ASSERT_TRUE(table) << "the speech bake writes review/speech-phonemes.tsv";
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream row(line);
+    std::string language, letter, phonemes;
+    std::getline(row, language, '\t');
+    std::getline(row, letter, '\t');
+    std::getline(row, phonemes);
+    spoken[{language, letter}] = phonemes;
+  }
+  const struct {
+    const char* language;
+    const char* letter;
+    const char* phonemes;
+  } cases[] = {
+      {"Spanish", "Y", "J^'e"},             // "ye", not the word "i"
+      {"Dutch", "Y", "_|,Ipsil'On"},        // "ypsilon", not "ei"
+      {"Filipino", "Ñ", "'Enj'Eh"},         // "enye", not "N tilde"
+      {"Filipino", "Ng", "'En dZ'i:"},      // one name for the two-letter key
+      {"Ukrainian", "ь-", "m;'jak;Ijzn'Ak"}, // the hyphen is not read
+      {"Turkish", "I", "'@"},               // dotless ı: never case-folded
+      {"Turkish", "İ", "'i"},
+      {"English", "A", "'eI"},
+  };
+  for (const auto& c : cases) {
+    auto it = spoken.find({c.language, c.letter});
+    ASSERT_NE(it, spoken.end()) << c.language << " " << c.letter;
+    EXPECT_EQ(it->second, c.phonemes) << c.language << " " << c.letter;
+  }
+}
+
+}  // namespace
