@@ -156,6 +156,8 @@ class Group : public DisplayObject {
   void setHeight(double h) override;
   void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override;
   bool hitTestLocal(Point local) const override;
+  // Clipping containers answer false outside their area: touches there reach no child.
+  virtual bool insideClip(Point local) const { return true; }
 
  protected:
   void markRemoved() override;

@@ -1,0 +1,105 @@
+#include "engine/testing/harness.h"
+
+#include <filesystem>
+
+#include "engine/testing/dump_tree.h"
+
+namespace engine {
+namespace {
+
+AppConfig configFor(const HarnessOptions& o) {
+  AppConfig c;
+  c.windowWidth = o.windowWidth;
+  c.windowHeight = o.windowHeight;
+  c.contentWidth = o.contentWidth;
+  c.contentHeight = o.contentHeight;
+  c.headless = true;
+  c.steppedClock = true;
+  c.resourceDir = o.resourceDir.empty() ? QUORVEL_BUILD_RESOURCES : o.resourceDir;
+  return c;
+}
+
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+  app_ = std::make_unique<App>(configFor(options_));
+  // Made up front so the scene layer sits at the bottom of the stage.
+  app_->service<Input>();
+  app_->service<SceneManager>();
+}
+
+Harness::~Harness() = default;
+
+void Harness::start(const std::string& scene, SceneOptions options) {
+  scenes().gotoScene(scene, std::move(options));
+  settle();
+}
+
+void Harness::advance(double ms) {
+  double end = now() + ms;
+  while (end - now() > 1e-9) app_->step(std::min(kFrameMs, end - now()));
+}
+
+void Harness::frames(int count) {
+  for (int i = 0; i < count; ++i) app_->step(kFrameMs);
+}
+
+void Harness::settle(double limitMs) {
+  double end = now() + limitMs;
+  frames(1);
+  while (scenes().busy() && now() < end) frames(1);
+}
+
+void Harness::touch(TouchPhase phase, double x, double y, int id) {
+  input().injectTouch(phase, x, y, id);
+  frames(1);
+}
+
+void Harness::tap(double x, double y, int id) {
+  touchBegan(x, y, id);
+  touchEnded(x, y, id);
+}
+
+void Harness::drag(Point from, Point to, int steps, int id) {
+  touchBegan(from.x, from.y, id);
+  steps = std::max(1, steps);
+  for (int i = 1; i <= steps; ++i) {
+    double t = double(i) / steps;
+    touchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, id);
+  }
+  touchEnded(to.x, to.y, id);
+}
+
+void Harness::keyDown(const std::string& keyName) {
+  input().injectKey(keyName, KeyPhase::Down);
+  frames(1);
+}
+
+void Harness::keyUp(const std::string& keyName) {
+  input().injectKey(keyName, KeyPhase::Up);
+  frames(1);
+}
+
+void Harness::pressKey(const std::string& keyName) {
+  keyDown(keyName);
+  keyUp(keyName);
+}
+
+void Harness::suspend() {
+  input().injectSystem(SystemEventType::Suspend);
+  frames(1);
+}
+
+void Harness::resume() {
+  input().injectSystem(SystemEventType::Resume);
+  frames(1);
+}
+
+std::string Harness::dumpTree() const { return engine::dumpTree(app_->stage()); }
+
+bool Harness::screenshot(const std::string& name) {
+  logLine("harness: no screen to take \"" + name + "\" from");
+  return false;
+}
+
+}  // namespace engine
