@@ -34,6 +34,8 @@ class Owner {
   OwnerToken token() const { return OwnerToken(life_); }
   // Cancels everything owned so far; later work takes a fresh life (a scene shown again).
   void endOwnership() { life_ = std::make_shared<char>(0); }
+  // Cancels everything owned, for good: tokens taken later are dead (a removed object).
+  void retireOwnership() { life_.reset(); }
 
  private:
   std::shared_ptr<void> life_;

@@ -31,7 +31,7 @@ void DisplayObject::removeSelf() {
 
 void DisplayObject::markRemoved() {
   removed_ = true;
-  endOwnership();
+  retireOwnership();
   touch_.clear();
   tap_.clear();
   auto hooks = std::move(removeHooks_);
