@@ -1,0 +1,85 @@
+#include "engine/store/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+bool fileExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+bool makeDirectory(const fs::path& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (fs::is_directory(path, ec)) return true;
+  logLine("files: cannot make the folder " + path.string());
+  return false;
+}
+
+std::vector<std::string> listDirectory(const fs::path& path) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::string> readTextFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    logLine("files: cannot read " + path.string());
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+bool writeTextAtomically(const fs::path& path, std::string_view text) {
+  std::string temp = path.string() + ".part-XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    logLine("files: cannot write " + path.string());
+    return false;
+  }
+  const char* data = text.data();
+  size_t left = text.size();
+  bool ok = true;
+  while (ok && left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) data += n, left -= size_t(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    logLine("files: cannot write " + path.string());
+  }
+  return ok;
+}
+
+bool removeFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return false;  // nothing to delete is not an error
+  if (fs::is_directory(path, ec) || !fs::remove(path, ec)) {
+    logLine("files: cannot delete " + path.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

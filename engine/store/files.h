@@ -1,0 +1,23 @@
+#pragma once
+// File operations the game needs; failures print one console line and answer false/nothing.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+bool fileExists(const std::filesystem::path& path);
+// Makes the folder and any missing parents; true when it exists afterwards.
+bool makeDirectory(const std::filesystem::path& path);
+// Entry names of a folder, sorted; empty when it is missing.
+std::vector<std::string> listDirectory(const std::filesystem::path& path);
+std::optional<std::string> readTextFile(const std::filesystem::path& path);
+// Writes to a temporary name beside the target, syncs and renames over it, so a reader
+// sees either the old file or the whole new one, never a part.
+bool writeTextAtomically(const std::filesystem::path& path, std::string_view text);
+// Deletes a file (not a folder); true when it existed and is gone.
+bool removeFile(const std::filesystem::path& path);
+
+}  // namespace engine

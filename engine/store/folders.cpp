@@ -1,0 +1,99 @@
+#include "engine/store/folders.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+fs::path gUserRoot;  // empty: the XDG defaults
+
+fs::path envDir(const char* variable, const char* homeFallback) {
+  const char* value = std::getenv(variable);
+  if (value && *value == '/') return value;  // relative XDG values are invalid by the standard
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : "/") / homeFallback;
+}
+
+// Makes `dir` (and its parents) and checks that it is ours alone: a real folder owned by
+// this user with mode 0700. A folder someone else owns is not used: a fresh private
+// folder is made instead.
+fs::path ensurePrivate(const fs::path& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()) {
+    if ((st.st_mode & 0777) != 0700) ::chmod(dir.c_str(), 0700);
+    return dir;
+  }
+  std::string pattern = (fs::temp_directory_path(ec) / "quorvel-XXXXXX").string();
+  if (::mkdtemp(pattern.data())) {
+    logLine("folders: " + dir.string() + " is not a private folder of this user; using " + pattern);
+    return pattern;
+  }
+  logLine("folders: cannot make a private folder for " + dir.string());
+  return dir;
+}
+
+}  // namespace
+
+void setUserDirsRoot(const fs::path& root) { gUserRoot = root; }
+
+fs::path resourceDir() {
+  if (App::exists() && !App::current().config().resourceDir.empty()) return App::current().config().resourceDir;
+  std::error_code ec;
+  return fs::current_path(ec);
+}
+
+fs::path dataDir() {
+  if (!gUserRoot.empty()) return ensurePrivate(gUserRoot / "data");
+  return ensurePrivate(envDir("XDG_DATA_HOME", ".local/share") / "quorvel");
+}
+
+fs::path temporaryDir() {
+  if (!gUserRoot.empty()) return ensurePrivate(gUserRoot / "tmp");
+  return ensurePrivate(envDir("XDG_CACHE_HOME", ".cache") / "quorvel" / "tmp");
+}
+
+fs::path documentsDir() { return ensurePrivate(dataDir() / "Documents"); }
+
+fs::path baseDir(BaseDir base) {
+  switch (base) {
+    case BaseDir::Temporary: return temporaryDir();
+    case BaseDir::Documents: return documentsDir();
+    case BaseDir::Data: return dataDir();
+    case BaseDir::Resource: break;
+  }
+  return resourceDir();
+}
+
+fs::path pathFor(std::string_view name, BaseDir base) { return baseDir(base) / fs::path(name).relative_path(); }
+
+std::optional<fs::path> safeJoin(const fs::path& base, std::string_view relative) {
+  fs::path out = base;
+  bool bad = relative.empty() || relative.front() == '/' || relative.find('\0') != std::string_view::npos;
+  size_t start = 0;
+  while (!bad && start <= relative.size()) {
+    size_t end = relative.find('/', start);
+    if (end == std::string_view::npos) end = relative.size();
+    std::string_view part = relative.substr(start, end - start);
+    if (part == "..") bad = true;
+    else if (!part.empty() && part != ".") out /= std::string(part);
+    start = end + 1;
+  }
+  if (bad) {
+    logLine("folders: refused the path \"" + std::string(relative) + "\" under " + base.string());
+    return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/store/value_codec.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+constexpr int kMaxDepth = 64;
+}
+
+std::string encodeValue(const JsonValue& value) {
+  // Invalid UTF-8 in a text is replaced rather than refused: a save never fails on it.
+  return value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+std::optional<JsonValue> decodeValue(std::string_view text, std::string_view key) {
+  bool tooDeep = false;
+  auto limitDepth = [&](int depth, JsonValue::parse_event_t, JsonValue&) {
+    if (depth > kMaxDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  JsonValue value = JsonValue::parse(text.begin(), text.end(), limitDepth, false);
+  if (tooDeep || value.is_discarded() || value.is_null()) {
+    logLine("preferences: the stored value of \"" + std::string(key) + "\" is unreadable; reading it as unset");
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/store/files.h"
+#include "engine/store/preferences.h"
+#include "engine/store/sqlite_db.h"
+#include "support/scratch_dir.h"
+
+using engine::JsonValue;
+using engine::LogCapture;
+using engine::Preferences;
+
+namespace {
+
+std::vector<std::string> movedAside(const std::filesystem::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& name : engine::listDirectory(folder))
+    if (name.find(".corrupt-") != std::string::npos) out.push_back(name);
+  return out;
+}
+
+TEST(StorePreferences, EveryValueTypeComesBackFromAFreshOpenWithItsType) {
+  testsupport::ScratchDir dir;
+  JsonValue values = {
+      {"music", "off"},
+      {"empty", ""},
+      {"language_name", "Русский"},
+      {"overlay", false},
+      {"hint", true},
+      {"day_of_install", 1798400123},
+      {"scale", -0.4375},
+      {"huge", 1e300},
+      {"selected_size", {{"label", "4x3"}, {"x", 4}, {"y", 3}, {"node", 30}, {"lscalex", 0.45}}},
+      {"list", {1, "two", false, {{"deep", {{"deeper", "yes"}}}}}},
+  };
+  {
+    Preferences prefs(dir / "prefs.db");
+    ASSERT_TRUE(prefs.save(values));
+  }
+  Preferences reopened(dir / "prefs.db");
+  for (const auto& [key, expected] : values.items()) {
+    auto got = reopened.getValue(key);
+    ASSERT_TRUE(got) << key;
+    EXPECT_EQ(*got, expected) << key;
+    EXPECT_EQ(got->is_number(), expected.is_number()) << key;  // whole numbers may come back unsigned
+    if (!expected.is_number()) EXPECT_EQ(got->type(), expected.type()) << key;
+  }
+  EXPECT_FALSE(reopened.getValue("sound"));
+}
+
+TEST(StorePreferences, LaterSaveReplacesAndNullUnsets) {
+  testsupport::ScratchDir dir;
+  Preferences prefs(dir / "prefs.db");
+  ASSERT_TRUE(prefs.save({{"dificulty", "hard"}, {"music", "on"}}));
+  ASSERT_TRUE(prefs.save({{"dificulty", "easy"}, {"music", nullptr}}));
+  EXPECT_EQ(prefs.getValue("dificulty"), JsonValue("easy"));
+  EXPECT_FALSE(prefs.getValue("music"));
+  LogCapture log;
+  EXPECT_FALSE(prefs.save(JsonValue("not a table")));
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(prefs.getValue("dificulty"), JsonValue("easy"));
+}
+
+TEST(StorePreferences, SavedTableUnderPathLikeKey) {
+  testsupport::ScratchDir dir;
+  Preferences prefs(dir / "prefs.db");
+  JsonValue face = {{"eyeColor", 2}, {"paintColor", "967120"}};
+  ASSERT_TRUE(prefs.save({{"Assets/Quorvel/PuzzleData/A1", face},
+                          {"faces", {{"B", {{"mouth", 3}}}, {"C", "text"}}},
+                          {"music", "on"}}));
+  struct Case {
+    const char* key;
+    std::optional<JsonValue> expected;
+  };
+  const Case cases[] = {
+      {"Assets/Quorvel/PuzzleData/A1", face},           // the whole key holds the table
+      {"faces/B", JsonValue{{"mouth", 3}}},             // walked into a table stored at "faces"
+      {"faces", JsonValue{{"B", {{"mouth", 3}}}, {"C", "text"}}},
+      {"faces/C", std::nullopt},                        // reaches a text, not a table
+      {"faces/D", std::nullopt},
+      {"music", std::nullopt},                          // a text is not a saved table
+      {"Assets/Quorvel/PuzzleData/B7", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(prefs.getSavedValue(c.key), c.expected) << c.key;
+}
+
+TEST(StorePreferences, InjectionShapedKeysAndValuesAreStoredVerbatim) {
+  testsupport::ScratchDir dir;
+  const std::string texts[] = {
+      "'; DROP TABLE preferences; --",
+      "x' OR '1'='1",
+      "a\"b\"c",
+      "?1 ?2 :key @v $x",
+      "line\nbreak\ttab",
+      std::string("nul\0inside", 10),
+  };
+  {
+    Preferences prefs(dir / "prefs.db");
+    ASSERT_TRUE(prefs.save({{"keep", "me"}}));
+    for (const auto& t : texts) ASSERT_TRUE(prefs.save({{t, t}}));
+  }
+  Preferences prefs(dir / "prefs.db");
+  for (const auto& t : texts) EXPECT_EQ(prefs.getValue(t), JsonValue(t)) << t;
+  EXPECT_EQ(prefs.getValue("keep"), JsonValue("me"));
+  EXPECT_FALSE(prefs.getValue("x"));
+}
+
+TEST(StorePreferences, CorruptFileIsMovedAsideWithOneLineAndDefaultsFollow) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> spoil;
+  };
+  const Case cases[] = {
+      {"not a database",
+       [](const std::filesystem::path& f) { std::ofstream(f) << "this is a text file, not a database\n"; }},
+      {"pages overwritten",
+       [](const std::filesystem::path& f) {
+         {
+           JsonValue many = JsonValue::object();
+           for (int i = 0; i < 200; ++i) many["key" + std::to_string(i)] = std::string(200, 'v');
+           Preferences(f).save(many);
+         }
+         std::fstream out(f, std::ios::in | std::ios::out | std::ios::binary);
+         out.seekp(100);
+         out << std::string(4096 * 3, '\x5a');
+       }},
+  };
+  for (const auto& c : cases) {
+    testsupport::ScratchDir dir;
+    auto file = dir / "prefs.db";
+    c.spoil(file);
+    LogCapture log;
+    Preferences prefs(file);
+    ASSERT_EQ(log.lines().size(), 1u) << c.what;
+    EXPECT_TRUE(log.contains("moved aside")) << c.what;
+    EXPECT_EQ(movedAside(dir.path()).size(), 1u) << c.what;
+    EXPECT_TRUE(prefs.persistent());
+    EXPECT_FALSE(prefs.getValue("key1")) << c.what;
+    EXPECT_TRUE(prefs.save({{"music", "off"}}));
+    EXPECT_EQ(Preferences(file).getValue("music"), JsonValue("off")) << c.what;
+  }
+}
+
+TEST(StorePreferences, UnreadableValueReadsAsUnsetWithOneLine) {
+  testsupport::ScratchDir dir;
+  auto file = dir / "prefs.db";
+  { Preferences prefs(file); }
+  engine::SqliteDb raw;
+  ASSERT_TRUE(raw.open(file));
+  auto insert = raw.prepare("INSERT INTO preferences (key, value) VALUES (?1, ?2)");
+  insert.bind(1, std::string_view("broken")).bind(2, std::string_view("{\"half\": "));
+  ASSERT_EQ(insert.step(), engine::SqliteStatement::Step::Done);
+  raw.close();
+  Preferences prefs(file);
+  LogCapture log;
+  EXPECT_FALSE(prefs.getValue("broken"));
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(StorePreferences, UnusableLocationKeepsValuesInMemory) {
+  testsupport::ScratchDir dir;
+  std::filesystem::create_directories(dir / "prefs.db");  // a folder where the file should be
+  LogCapture log;
+  Preferences prefs(dir / "prefs.db");
+  EXPECT_FALSE(prefs.persistent());
+  EXPECT_FALSE(log.lines().empty());
+  EXPECT_TRUE(prefs.save({{"hint", false}}));
+  EXPECT_EQ(prefs.getValue("hint"), JsonValue(false));
+}
+
+// A child saves in a loop and reports each save that returned; it is killed at a random
+// moment. Every reported save must be there afterwards, and the file must open cleanly.
+TEST(StorePreferences, ProcessKilledDuringSaveLosesNothingSavedBefore) {
+  testsupport::ScratchDir dir;
+  auto file = dir / "prefs.db";
+  for (int round = 0; round < 3; ++round) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeFds[0]);
+      Preferences prefs(file);
+      for (int i = 0;; ++i) {
+        JsonValue table = JsonValue::object();
+        for (int k = 0; k < 20; ++k) table["r" + std::to_string(round) + "-" + std::to_string(i) + "-" + std::to_string(k)] = std::string(300, char('a' + k));
+        table["r" + std::to_string(round) + "-last"] = i;
+        if (!prefs.save(table)) ::_exit(3);
+        if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(4);
+      }
+    }
+    ::close(pipeFds[1]);
+    int last = -1, value = 0;
+    while (last < 10 + round * 7 && ::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
+    ::usleep(1000 * (round + 1));
+    ::kill(child, SIGKILL);
+    while (::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << status;
+
+    LogCapture log;
+    Preferences prefs(file);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    auto lastSaved = prefs.getValue("r" + std::to_string(round) + "-last");
+    ASSERT_TRUE(lastSaved);
+    EXPECT_GE(lastSaved->get<int>(), last);
+    auto key = [&](int i, int k) { return "r" + std::to_string(round) + "-" + std::to_string(i) + "-" + std::to_string(k); };
+    int saved = lastSaved->get<int>();
+    for (int i = 0; i <= saved; ++i)
+      for (int k = 0; k < 20; ++k) ASSERT_EQ(prefs.getValue(key(i, k)), JsonValue(std::string(300, char('a' + k))));
+    // The save cut short is all there or not at all.
+    for (int k = 0; k < 20; ++k) ASSERT_FALSE(prefs.getValue(key(saved + 1, k))) << k;
+  }
+}
+
+}  // namespace
