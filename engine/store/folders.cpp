@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "engine/core/app.h"
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 fs::path gUserRoot;  // empty: the XDG defaults
+std::map<fs::path, fs::path> gReplaced;  // folders we may not use -> the private stand-in made for them
 
 fs::path envDir(const char* variable, const char* homeFallback) {
   const char* value = std::getenv(variable);
@@ -27,6 +29,7 @@ fs::path envDir(const char* variable, const char* homeFallback) {
 // this user with mode 0700. A folder someone else owns is not used: a fresh private
 // folder is made instead.
 fs::path ensurePrivate(const fs::path& dir) {
+  if (auto it = gReplaced.find(dir); it != gReplaced.end()) return it->second;
   std::error_code ec;
   fs::create_directories(dir, ec);
   struct stat st {};
@@ -37,7 +40,7 @@ fs::path ensurePrivate(const fs::path& dir) {
   std::string pattern = (fs::temp_directory_path(ec) / "quorvel-XXXXXX").string();
   if (::mkdtemp(pattern.data())) {
     logLine("folders: " + dir.string() + " is not a private folder of this user; using " + pattern);
-    return pattern;
+    return gReplaced[dir] = pattern;
   }
   logLine("folders: cannot make a private folder for " + dir.string());
   return dir;

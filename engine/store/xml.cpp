@@ -41,6 +41,12 @@ std::optional<XmlElement> fromDocument(const pugi::xml_document& doc, const pugi
     logLine("xml: " + std::string(origin) + " has no root element");
     return std::nullopt;
   }
+  for (auto node = root.next_sibling(); node; node = node.next_sibling()) {
+    if (node.type() == pugi::node_element) {
+      logLine("xml: " + std::string(origin) + " has more than one root element");
+      return std::nullopt;
+    }
+  }
   if (!convert(root, element, 0)) {
     logLine("xml: " + std::string(origin) + " is nested too deeply");
     return std::nullopt;
