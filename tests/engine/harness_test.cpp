@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/harness.h"
+#include "support/test_box.h"
+
+using namespace engine;
+using testing_support::box;
+
+namespace {
+
+TEST(Harness, AdvanceRunsSixtyFramesASecondAndLandsOnTheTime) {
+  Harness h;
+  int frames = 0;
+  h.app().addPhaseHook(Phase::Timers, [&] { ++frames; });
+  h.advance(1000);
+  EXPECT_EQ(frames, 60);
+  h.advance(25);  // one whole frame and a short one
+  EXPECT_EQ(frames, 62);
+  EXPECT_NEAR(h.now(), 1025, 1e-6);
+}
+
+TEST(Harness, DragDeliversEveryStepInItsOwnFrame) {
+  Harness h;
+  auto pad = box(h.stage(), "pad", 0, 0, 500, 500);
+  std::vector<std::string> seen;
+  pad->addTouchListener([&](TouchEvent& e) {
+    seen.push_back(std::string(toString(e.phase)) + " " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) +
+                   " from " + std::to_string(int(e.xStart)) + " frame " + std::to_string(h.app().clock().frameCount()));
+    return true;
+  });
+  h.drag({100, 100}, {200, 150}, 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"began 100,100 from 100 frame 1", "moved 150,125 from 100 frame 2",
+                                            "moved 200,150 from 100 frame 3", "ended 200,150 from 100 frame 4"}));
+}
+
+TEST(Harness, FindAndDumpTree) {
+  Harness h;
+  h.scenes().registerScene("Scenes.menu", SceneHandlers{.create = [](Scene& s, SceneEvent&) {
+    auto play = box(s.view(), "play", 100, 200, 50, 50);
+    play->isVisible = false;
+    play->isHitTestable = true;
+    play->rotation = 90;
+  }});
+  h.start("Scenes.menu");
+  ASSERT_TRUE(h.findAs<testing_support::TestBox>("play"));
+  EXPECT_FALSE(h.find("nothing"));
+  EXPECT_EQ(h.dumpTree(),
+            "Group \"stage\" at (0, 0)\n"
+            "  Group \"scenes\" at (0, 0)\n"
+            "    Group \"Scenes.menu\" at (0, 0)\n"
+            "      testing_support::TestBox \"play\" at (100, 200) rotation 90 hidden hit-testable\n");
+}
+
+TEST(Harness, KeysAndLifeEventsReachListeners) {
+  Harness h;
+  std::string log;
+  h.input().addKeyListener([&](KeyEvent& e) {
+    log += e.keyName + (e.phase == KeyPhase::Down ? " down, " : " up, ");
+    return true;
+  });
+  h.input().addSystemListener([&](const SystemEvent& e) { log += std::string(toString(e.type)) + ", "; });
+  h.pressKey("back");
+  h.suspend();
+  h.resume();
+  EXPECT_EQ(log, "back down, back up, suspend, resume, ");
+}
+
+}  // namespace
