@@ -25,6 +25,20 @@ const ImageSpec kImages[] = {
     {"Assets/Interface/check-on.png", 25, 25},
     {"Assets/Interface/check-off.png", 25, 25},
     {"Assets/Interface/settings.png", 55, 55},
+    {"Assets/Quorvel/Interface/home-1.png", 110, 184},
+    {"Assets/Quorvel/Interface/home-2.png", 110, 184},
+    {"Assets/Quorvel/Interface/home-3.png", 110, 184},
+    {"Assets/Quorvel/Interface/home-4.png", 110, 184},
+    {"Assets/Quorvel/Interface/home-5.png", 110, 184},
+    {"Assets/Quorvel/Book/Book.png", 174, 242},
+    {"Assets/Quorvel/Book/EyeBrows.png", 87, 19},
+    {"Assets/Images/UI/panel-pause.png", 228, 263},
+    {"Assets/Images/star_empty.png", 59, 55},
+    {"Assets/Images/star_full.png", 59, 55},
+    {"Assets/Images/UI/btn-home-big.png", 55, 55},
+    {"Assets/Images/UI/btn-replay-big.png", 55, 55},
+    {"Assets/Images/UI/btn-play-big.png", 100, 100},
+    {"Assets/Images/UI/btn-close.png", 40, 40},
 };
 
 }  // namespace

@@ -27,6 +27,21 @@ const std::vector<SheetSpec>& sheets() {
         {"button-pagination-left", 22, 27}, {"button-pagination-off", 14, 14},
         {"button-pagination-on", 14, 14}, {"button-pagination-right", 22, 27}, {"home-1", 120, 191},
         {"home-2", 120, 191}, {"home-3", 120, 191}, {"home-4", 120, 191}, {"shadow-panel", 52, 52}}},
+      {"Assets/Interface/GameDialogs",
+       {{"Completed", 171, 34}, {"Paused", 112, 27}, {"btn-play", 59, 61}, {"btn-replay", 59, 61},
+        {"btn-tomenu", 59, 61}, {"completedBg", 295, 267}, {"pausedbg", 295, 152}, {"star-empty", 85, 79},
+        {"star-full", 81, 75}}},
+      {"Assets/Fx/FX",
+       {{"ex1", 75, 74}, {"ex2", 107, 103}, {"ex3", 140, 140}, {"ex4", 162, 161}, {"ex5", 177, 175},
+        {"ex6", 180, 173}, {"ex7", 179, 176}, {"heart", 18, 18}, {"particle-circle", 34, 34},
+        {"particle-cloud", 59, 40}, {"particle-star-small", 54, 57}, {"particle-star", 60, 60}}},
+      {"Assets/Images/FX/FX",
+       {{"particle-circle", 34, 34}, {"particle-cloud", 59, 40}, {"particle-star-small", 54, 57},
+        {"particle-star", 60, 60}}},
+      {"Assets/Quorvel/Book/mouth",
+       {{"aei", 150, 85}, {"bigSmile", 150, 85}, {"bmp", 150, 85}, {"cdgnkstxyz", 150, 85},
+        {"ch-j-sh", 150, 85}, {"default-1", 150, 85}, {"fv", 150, 85}, {"l", 150, 85},
+        {"lightSmile", 150, 85}, {"o", 150, 85}, {"r", 150, 85}, {"th", 150, 85}, {"uqw", 150, 85}}},
   };
   return all;
 }
@@ -60,6 +75,46 @@ TEST(ArtSheets, FramesHoldTheirNumbersAndSizesAndFitTheSheet) {
       EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= image->w && y + h <= image->h) << "rectangle outside the sheet";
     }
   }
+}
+
+// Frames the game draws untrimmed keep their whole rectangle.
+TEST(ArtSheets, FramesMarkedUntrimmedAreWhole) {
+  for (auto [sheet, frame] : {std::pair{"Assets/Fx/FX", "ex7"}, {"Assets/Fx/FX", "heart"},
+                              {"Assets/Fx/FX", "particle-circle"}, {"Assets/Fx/FX", "particle-cloud"},
+                              {"Assets/Images/FX/FX", "particle-circle"}, {"Assets/Images/FX/FX", "particle-cloud"}}) {
+    auto d = readJson(resourceRoot() / (std::string(sheet) + ".json"));
+    ASSERT_TRUE(d) << sheet;
+    for (const auto& f : (*d)["frames"])
+      if (f["name"] == frame) {
+        EXPECT_FALSE(f.contains("sourceX")) << sheet << " " << frame;
+      }
+  }
+}
+
+// The mouth sheet is laid out by hand: fixed size and places, letter aliases and rest frames as data.
+TEST(ArtSheets, MouthSheetKeepsItsFixedLayoutAndLipSyncData) {
+  auto d = readJson(resourceRoot() / "Assets/Quorvel/Book/mouth.json");
+  auto hd = readJson(resourceRoot() / "Assets/Quorvel/Book/mouth-hd.json");
+  ASSERT_TRUE(d && hd);
+  EXPECT_EQ(pngSize(resourceRoot() / "Assets/Quorvel/Book/mouth.png"), (Size{458, 437}));
+  EXPECT_EQ(pngSize(resourceRoot() / "Assets/Quorvel/Book/mouth-hd.png"), (Size{916, 874}));
+  const std::pair<int, int> places[] = {{2, 2},    {154, 2},   {306, 2},   {2, 89},   {154, 89},
+                                        {306, 89}, {2, 176},   {2, 263},   {2, 350},  {154, 176},
+                                        {306, 176}, {154, 263}, {306, 263}};
+  for (size_t i = 0; i < 13; ++i) {
+    EXPECT_EQ((*d)["frames"][i]["x"], places[i].first) << i + 1;
+    EXPECT_EQ((*d)["frames"][i]["y"], places[i].second) << i + 1;
+  }
+  const std::pair<const char*, int> aliases[] = {{"a", 1}, {"e", 1}, {"b", 3}, {"m", 3}, {"c", 4}, {"z", 4},
+                                                 {"j", 5}, {"f", 7}, {"l", 8}, {"o", 10}, {"r", 11},
+                                                 {"h", 12}, {"t", 12}, {"q", 13}, {"w", 13}};
+  EXPECT_EQ((*d)["aliases"].size(), 26u);
+  for (auto [letter, frame] : aliases) EXPECT_EQ((*d)["aliases"][letter], frame) << letter;
+  EXPECT_EQ((*d)["restFrames"], nlohmann::json::parse("[2, 6, 9]"));
+  ASSERT_EQ((*d)["cheers"].size(), 15u);
+  EXPECT_EQ((*d)["cheers"][13]["word"], "juareincredible");
+  EXPECT_EQ((*d)["cheers"][13]["time"], 2000);
+  EXPECT_FALSE(hd->contains("aliases")) << "the hd twin holds the visemes only";
 }
 
 TEST(ArtSheets, NamesSortByteWiseWithTheirExtension) {

@@ -72,8 +72,8 @@ def contact_sheet(title, items, out, work):
         body.append(f'<text x="{x + 6}" y="{y + 30 + h * s + 12:g}" font-family="Roboto" '
                     f'font-size="10">{label} {w}x{h}</text>')
     defs = ('<pattern id="chk" width="16" height="16" patternUnits="userSpaceOnUse">'
-            '<rect width="16" height="16" fill="#eee"/><rect width="8" height="8" fill="#d8d8d8"/>'
-            '<rect x="8" y="8" width="8" height="8" fill="#d8d8d8"/></pattern>')
+            '<rect width="16" height="16" fill="#a3a9bd"/><rect width="8" height="8" fill="#959bb0"/>'
+            '<rect x="8" y="8" width="8" height="8" fill="#959bb0"/></pattern>')
     svg = work / "contact" / (out.stem + ".svg")
     write_if_changed(svg, f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
                           f'<defs>{defs}</defs>{"".join(body)}</svg>')

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -145,6 +146,7 @@ bool writeSheet(const json& spec) {
     return false;
   }
 
+  std::filesystem::create_directories(std::filesystem::path(out).parent_path());
   for (const std::string& v : variants) {
     const int s = scaleOf(v);
     Rgba sheet{sheetW * s, sheetH * s, std::vector<unsigned char>(size_t(sheetW) * sheetH * s * s * 4, 0)};
