@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/timers.h"
+#include "engine/anim/tweens.h"
 #include "engine/core/signal.h"
 #include "engine/testing/harness.h"
 #include "support/test_box.h"
@@ -227,13 +229,17 @@ TEST(SceneManager, TouchesAreIgnoredWhileATransitionRuns) {
 
 TEST(SceneManager, LeavingASceneEndsWhatItOwned) {
   Harness h;
-  int ticks = 0, signals = 0;
+  int ticks = 0, signals = 0, fired = 0;
   Signal<> ping;
-  h.scenes().registerScene("A", SceneHandlers{.show = [&](Scene& s, SceneEvent& e) {
-    if (e.stage != SceneStage::Did) return;
-    h.app().addPhaseHook(Phase::FrameListeners, [&] { ++ticks; }, s.token());
-    ping.connect(s, [&] { ++signals; });
-  }});
+  h.scenes().registerScene("A", SceneHandlers{
+      .create = [](Scene& s, SceneEvent&) { box(s.view(), "spinner", 0, 0, 10, 10); },
+      .show = [&](Scene& s, SceneEvent& e) {
+        if (e.stage != SceneStage::Did) return;
+        h.app().addPhaseHook(Phase::FrameListeners, [&] { ++ticks; }, s.token());
+        ping.connect(s, [&] { ++signals; });
+        h.app().service<Timers>().after(1000, [&] { ++fired; }, s.token());
+        h.app().service<Tweens>().to(h.find("spinner"), {.props = {{Prop::Rotation, 360}}, .time = 1000, .owner = s.token()});
+      }});
   h.scenes().registerScene("B", SceneHandlers{});
   h.start("A");
   h.frames(3);
@@ -242,19 +248,25 @@ TEST(SceneManager, LeavingASceneEndsWhatItOwned) {
   h.scenes().gotoScene("B", {.effect = SceneEffect::SlideDown, .time = 100});
   h.settle();
   int atLeave = ticks;
-  h.frames(5);
+  EXPECT_FALSE(h.find("spinner")) << "the hidden view is off the stage";
+  ObjectPtr spinner = h.scenes().scene("A")->view().findByName("spinner");
+  double angle = spinner->rotation;
+  h.advance(1500);
   ping.emit();
   EXPECT_EQ(ticks, atLeave);
   EXPECT_EQ(signals, 1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(spinner->rotation, angle);
   h.start("A");
   h.frames(2);
   EXPECT_EQ(ticks, atLeave + 2) << "shown again, the scene schedules afresh";
 }
 
-TEST(SceneManager, TransitionIsDrivenByTheManagerNotByOwnedWork) {
-  // A scene that ends everything it owns while it leaves must not stall the move.
+TEST(SceneManager, CancellingEveryTweenDoesNotStallTheTransition) {
   Harness h;
-  h.scenes().registerScene("A", SceneHandlers{.hide = [](Scene& s, SceneEvent&) { s.endOwnership(); }});
+  h.scenes().registerScene("A", SceneHandlers{.hide = [&](Scene&, SceneEvent&) {
+    h.app().service<Tweens>().cancelAll();
+  }});
   h.scenes().registerScene("B", SceneHandlers{.create = [](Scene& s, SceneEvent&) {
     box(s.view(), "b", 0, 0, 10, 10);
   }});
