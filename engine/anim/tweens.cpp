@@ -8,6 +8,7 @@ namespace {
 // Frame times add up in floating point: 60 frames of 1000/60 ms must finish a 1000 ms tween.
 constexpr double kSlackMs = 1e-6;
 double nonNegative(double ms) { return ms > 0 ? ms : 0; }  // also turns NaN into 0
+std::string describe(const DisplayObject& o) { return o.name.empty() ? "(unnamed)" : "\"" + o.name + "\""; }
 }  // namespace
 
 Tweens::Tweens(App& app) : app_(app) {
@@ -25,7 +26,7 @@ TweenId Tweens::to(const ObjectPtr& object, TweenParams params) {
 TweenId Tweens::to(DisplayObject& object, TweenParams params) {
   if (object.removed()) return 0;
   if (object.weak_from_this().expired()) {
-    logLine("tween: object \"" + object.name + "\" is not held by a handle; ignored");
+    logLine("tween: object " + describe(object) + " is not held by a handle; ignored");
     return 0;
   }
   Tween t;
@@ -36,7 +37,7 @@ TweenId Tweens::to(DisplayObject& object, TweenParams params) {
     if (object.hasProp(p.prop))
       t.channels.push_back({p.prop, p.value});
     else
-      logLine("tween: object \"" + object.name + "\" has no property " + std::to_string(int(p.prop)) + "; ignored");
+      logLine("tween: object " + describe(object) + " has no property " + std::to_string(int(p.prop)) + "; ignored");
   }
   t.begin = app_.clock().now();
   t.time = nonNegative(params.time);

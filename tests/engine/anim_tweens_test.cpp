@@ -48,11 +48,15 @@ TEST_F(TweensTest, EndsOnTheFrameItsTimeRunsOutAtTheExactTargets) {
     box->x = 3;
     box->setAlpha(1);
     int completed = 0;
+    double xSeenOnComplete = 0;
     TweenId id = tweens().to(box, {.props = {{Prop::X, 120.5}, {Prop::Alpha, 0.25}},
                                    .time = c.time, .transition = c.easing,
-                                   .onComplete = [&](DisplayObject&) { ++completed; }});
+                                   .onComplete = [&](DisplayObject& o) {
+                                     ++completed;
+                                     xSeenOnComplete = o.x;
+                                   }});
     EXPECT_EQ(framesUntil([&] { return completed > 0; }), c.frames);
-    EXPECT_EQ(box->x, 120.5);
+    EXPECT_EQ(xSeenOnComplete, 120.5);
     EXPECT_EQ(box->alpha(), 0.25);
     EXPECT_FALSE(tweens().isRunning(id));
     frames(3);
