@@ -1,6 +1,7 @@
 #include "engine/testing/harness.h"
 
 #include <filesystem>
+#include <random>
 
 #include "engine/testing/dump_tree.h"
 
@@ -44,6 +45,15 @@ void Harness::frames(int count) {
   for (int i = 0; i < count; ++i) app_->step(kFrameMs);
 }
 
+bool Harness::advanceUntil(const std::function<bool()>& done, double limitMs) {
+  double end = now() + limitMs;
+  while (!done()) {
+    if (now() >= end) return false;
+    frames(1);
+  }
+  return true;
+}
+
 void Harness::settle(double limitMs) {
   double end = now() + limitMs;
   frames(1);
@@ -69,6 +79,39 @@ void Harness::drag(Point from, Point to, int steps, int id) {
   }
   touchEnded(to.x, to.y, id);
 }
+
+bool Harness::tapOn(const std::string& name) {
+  ObjectPtr o = find(name);
+  if (!o) {
+    logLine("harness: nothing named \"" + name + "\" to tap");
+    return false;
+  }
+  Rect b = o->contentBounds();
+  tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+  return true;
+}
+
+void Harness::monkey(MonkeyOptions options) {
+  std::mt19937 gen(options.seed);
+  Rect area = visibleArea();
+  auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+  auto point = [&] { return Point{uniform(area.xMin, area.xMax), uniform(area.yMin, area.yMax)}; };
+  for (int i = 0; i < options.actions; ++i) {
+    int kind = std::uniform_int_distribution<int>(0, 9)(gen);
+    if (kind < 6) {
+      Point p = point();
+      tap(p.x, p.y);
+    } else if (kind < 9 || !options.backKey) {
+      drag(point(), point(), 5);
+    } else {
+      pressKey("back");
+    }
+    advance(options.pauseMs);
+    if (app_->quitRequested()) return;
+  }
+}
+
+Rect Harness::visibleArea() const { return {0, 0, options_.contentWidth, options_.contentHeight}; }
 
 void Harness::keyDown(const std::string& keyName) {
   input().injectKey(keyName, KeyPhase::Down);

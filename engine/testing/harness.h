@@ -8,6 +8,8 @@
 //   h.tap(100, 200);
 //   h.advance(500);
 //   EXPECT_TRUE(h.find("play button"));
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,10 +52,23 @@ class Harness {
   void frames(int count);
   // Runs until no scene move is pending or running (at most `limitMs`).
   void settle(double limitMs = 10000);
+  // Runs frames until `done` answers true; false if `limitMs` passed first.
+  bool advanceUntil(const std::function<bool()>& done, double limitMs = 10000);
 
   // Fingers, in content units. Each phase is delivered in its own frame.
   void tap(double x, double y, int id = 0);
   void drag(Point from, Point to, int steps = 10, int id = 0);
+  // Taps the centre of the named object's content bounds; false (and a log line) if none.
+  bool tapOn(const std::string& name);
+  // Random taps, drags and back presses over the visible area, from a private generator
+  // (the game's own random draws stay as seeded).
+  struct MonkeyOptions {
+    int actions = 100;
+    uint32_t seed = 1;
+    bool backKey = true;
+    double pauseMs = 100;  // between actions
+  };
+  void monkey(MonkeyOptions options);
   void touchBegan(double x, double y, int id = 0) { touch(TouchPhase::Began, x, y, id); }
   void touchMoved(double x, double y, int id = 0) { touch(TouchPhase::Moved, x, y, id); }
   void touchEnded(double x, double y, int id = 0) { touch(TouchPhase::Ended, x, y, id); }
@@ -79,6 +94,7 @@ class Harness {
 
  private:
   void touch(TouchPhase phase, double x, double y, int id);
+  Rect visibleArea() const;
 
   HarnessOptions options_;
   LogCapture log_;

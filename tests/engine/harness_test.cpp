@@ -51,6 +51,38 @@ TEST(Harness, FindAndDumpTree) {
             "      testing_support::TestBox \"play\" at (100, 200) rotation 90 hidden hit-testable\n");
 }
 
+TEST(Harness, TapOnHitsTheNamedObject) {
+  Harness h;
+  auto g = Group::construct(&h.stage());
+  g->x = 300;
+  g->xScale = 3;
+  auto target = box(*g, "target", 10, 10, 20, 20);  // content x 330..390
+  box(h.stage(), "neighbour", 0, 0, 329, 768);
+  int taps = 0;
+  target->addTapListener([&](TapEvent&) { return ++taps > 0; });
+  EXPECT_TRUE(h.tapOn("target"));
+  EXPECT_FALSE(h.tapOn("missing"));
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(h.log().contains("nothing named \"missing\""));
+}
+
+TEST(Harness, MonkeyRunsAreRepeatableBySeed) {
+  auto run = [](uint32_t seed) {
+    Harness h;
+    std::string log;
+    auto pad = box(h.stage(), "pad", 0, 0, 1024, 768);
+    pad->addTouchListener([&](TouchEvent& e) {
+      if (e.phase != TouchPhase::Moved) log += std::to_string(int(e.x)) + " ";
+      return true;
+    });
+    h.input().addKeyListener([&](KeyEvent&) { log += "key "; return true; });
+    h.monkey({.actions = 30, .seed = seed});
+    return log;
+  };
+  EXPECT_EQ(run(7), run(7));
+  EXPECT_NE(run(7), run(8));
+}
+
 TEST(Harness, KeysAndLifeEventsReachListeners) {
   Harness h;
   std::string log;
