@@ -1,0 +1,47 @@
+// Bakes the letter puzzles: for every letter id a folder with the silhouette, its
+// pieces at base and "-hd" size and the descriptor, plus a contact sheet for review.
+//   quorvel_letters <font.ttf> <Puzzles folder> <contact-sheet.png>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/letters/contact_sheet.h"
+#include "tools/letters/glyph_font.h"
+#include "tools/letters/letter_maker.h"
+#include "tools/letters/letter_rules.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <font.ttf> <Puzzles folder> <contact-sheet.png>\n", argv[0]);
+    return 2;
+  }
+  const std::string fontPath = argv[1], out = argv[2], sheet = argv[3];
+  const auto& rules = letters::letterRules();
+  // The folder holds exactly the letter folders: stale files from older cuts go.
+  std::error_code ec;
+  std::filesystem::remove_all(out, ec);
+  std::filesystem::create_directories(out);
+
+  std::vector<letters::MadeLetter> made(rules.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < workers; ++t)
+    pool.emplace_back([&] {
+      // FreeType faces are not shared between threads.
+      letters::GlyphFont font(fontPath);
+      if (!font.ok()) return failed.store(true);
+      for (size_t i; (i = next++) < rules.size();) {
+        made[i] = letters::makeLetter(font, rules[i], out + "/" + rules[i].id);
+        if (!made[i].ok) failed = true;
+      }
+    });
+  for (auto& t : pool) t.join();
+  letters::GlyphFont font(fontPath);
+  if (font.ok()) letters::writeContactSheets(font, made, sheet, 24);
+  return failed ? 1 : 0;
+}
