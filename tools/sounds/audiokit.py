@@ -5,11 +5,14 @@ one loudness with the peak capped, then encoded (MP3 through lame, or 16-bit
 WAV). Jobs run in parallel and are skipped when their recipe is unchanged.
 """
 
+import array
 import concurrent.futures
 import hashlib
+import itertools
 import json
+import math
+import operator
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -17,7 +20,7 @@ import tempfile
 RATE = 44100
 # Loudness: the loudest 50 ms window of every clip aims at this level, but no
 # peak may pass PEAK_CAP, so nothing clips after MP3 encoding either.
-TARGET_RMS_PK_DB = -20.0
+TARGET_RMS_PK_DB = -12.0
 PEAK_CAP_DB = -3.0
 MUSIC_OFFSET_DB = -6.0
 SILENCE_TRIM = ["silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse"]
@@ -33,20 +36,24 @@ def run(cmd, **kw):
 
 
 def stats(path):
-    """Length (s), peak and RMS levels (dBFS) of a sound file, as sox measures them."""
-    out = run(["sox", path, "-n", "stats"]).stderr.decode()
-    values = {}
-    for line in out.splitlines():
-        match = re.match(r"^(.+?)\s{2,}(-?[\d.inf]+)", line.strip())
-        if match:
-            values[match.group(1)] = match.group(2)
+    """Length (s), peak, RMS and loudest-50-ms RMS levels (dBFS) of a sound file."""
+    pcm = array.array("h", run(["sox", path, "-t", "s16", "-c", "1", "-r", str(RATE), "-"]).stdout)
+    n = len(pcm)
+    if n == 0:
+        return {"length": 0.0, "peak_db": float("-inf"), "rms_db": float("-inf"), "rms_pk_db": float("-inf")}
+    scale = 1.0 / 32768.0
+    squares = list(itertools.accumulate(map(operator.mul, pcm, pcm), initial=0))
+    total = squares[-1]
+    peak = max(max(pcm), -min(pcm))
+    window = min(n, RATE // 20)
+    hop = max(1, RATE // 100)
+    loudest = max(squares[i + window] - squares[i] for i in range(0, n - window + 1, hop)) / window
+    return {"length": n / RATE, "peak_db": _db(peak * scale), "rms_db": _db(math.sqrt(total / n) * scale),
+            "rms_pk_db": _db(math.sqrt(loudest) * scale)}
 
-    def num(key):
-        text = values.get(key, "-inf")
-        return float("-inf") if "inf" in text else float(text)
 
-    return {"length": num("Length s"), "peak_db": num("Pk lev dB"),
-            "rms_db": num("RMS lev dB"), "rms_pk_db": num("RMS Pk dB")}
+def _db(amplitude):
+    return 20.0 * math.log10(amplitude) if amplitude > 0 else float("-inf")
 
 
 def length_of(path):
@@ -81,6 +88,9 @@ def finish(src, out_path, trim=True, tempo=None, min_length=0.0, level_db=0.0):
             partial = out_path + ".part"
             run(["lame", "--quiet", "-m", "m", "--resample", "44.1", "-b", "96", leveled, partial])
             os.replace(partial, out_path)
+            # sox decodes MP3 without skipping the encoder delay, so the levels are
+            # measured on what went into the encoder.
+            return stats(leveled)
     return stats(out_path)
 
 

@@ -10,6 +10,7 @@ import tempfile
 import unicodedata
 from xml.sax.saxutils import escape
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sounds"))
 import audiokit  # noqa: E402
 
