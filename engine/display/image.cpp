@@ -1,0 +1,35 @@
+#include "engine/display/image.h"
+
+#include "engine/core/app.h"
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/textures.h"
+
+namespace engine {
+
+Image::Image(TexturePtr texture, std::string path, double width, double height, Rect region)
+    : texture_(std::move(texture)), path_(std::move(path)), width_(width), height_(height), region_(region) {}
+
+std::shared_ptr<Image> Image::construct(Group* parent, const std::string& path) {
+  TexturePtr tex = App::current().service<Textures>().image(path);
+  double w = tex ? tex->width() : 0, h = tex ? tex->height() : 0;
+  return makeIn<Image>(parent, tex, path, w, h, Rect{0, 0, 1, 1});
+}
+
+std::shared_ptr<Image> Image::construct(Group* parent, const std::string& path, double width, double height) {
+  TexturePtr tex = App::current().service<Textures>().image(path);
+  return makeIn<Image>(parent, tex, path, width, height, Rect{0, 0, 1, 1});
+}
+
+std::shared_ptr<Image> Image::construct(Group* parent, TexturePtr texture, double width, double height,
+                                        Rect region) {
+  return makeIn<Image>(parent, std::move(texture), std::string(), width, height, region);
+}
+
+void Image::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
+  if (!texture_) return;
+  Color tint = fill;
+  tint.a *= parentAlpha * static_cast<float>(alpha());
+  canvas.drawQuad(texture_.get(), world, localBounds(), region_, tint);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// An image file drawn at a given size (in base units, whatever variant was loaded).
+#include <string>
+
+#include "engine/display/object.h"
+#include "engine/gfx/texture.h"
+
+namespace engine {
+
+class Image : public DisplayObject {
+ public:
+  // At the file's own size in base units.
+  static std::shared_ptr<Image> construct(Group* parent, const std::string& path);
+  static std::shared_ptr<Image> construct(Group* parent, const std::string& path, double width, double height);
+  // From a texture already at hand (sheets, snapshots); region in 0..1 texture units.
+  static std::shared_ptr<Image> construct(Group* parent, TexturePtr texture, double width, double height,
+                                          Rect region = {0, 0, 1, 1});
+
+  // A missing file leaves the image empty: it keeps its size and draws nothing.
+  bool loaded() const { return texture_ != nullptr; }
+  const TexturePtr& texture() const { return texture_; }
+  const std::string& path() const { return path_; }
+
+  Rect selfBounds() const override { return {0, 0, width_, height_}; }
+  double width() const override { return width_; }
+  double height() const override { return height_; }
+  void setWidth(double w) override { width_ = w; }
+  void setHeight(double h) override { height_ = h; }
+  void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override;
+
+  // Public for make_shared; use construct().
+  Image(TexturePtr texture, std::string path, double width, double height, Rect region);
+
+ private:
+  TexturePtr texture_;
+  std::string path_;
+  double width_, height_;
+  Rect region_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/display/shape.h"
+
+#include <cmath>
+
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/tessellate.h"
+
+namespace engine {
+
+Point Shape::anchorShift() const {
+  Rect self = selfBounds(), local = localBounds();
+  return self.empty() ? Point{0, 0} : Point{local.xMin - self.xMin, local.yMin - self.yMin};
+}
+
+void Shape::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
+  drawTessellated(canvas, world, parentAlpha * static_cast<float>(alpha()), true);
+}
+
+void Shape::drawTessellated(Canvas& canvas, const Affine& world, float a, bool withFill) const {
+  if (a <= 0) return;
+  thread_local std::vector<Point> points;
+  thread_local Mesh mesh;
+  points.clear();
+  double scale = std::sqrt(std::abs(world.determinant())) * canvas.pixelsPerUnit();
+  outline(points, scale);
+  Point shift = anchorShift();
+  Affine m = world * Affine::translate(shift.x, shift.y);
+  Color f = fill;
+  f.a *= a;
+  if (withFill && f.a > 0) {
+    mesh.clear();
+    fillPolygon(points, mesh);
+    canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, f);
+  }
+  Color s = stroke;
+  s.a *= a;
+  if (strokeWidth > 0 && s.a > 0) {
+    mesh.clear();
+    strokeOutline(points, strokeWidth, true, mesh);
+    canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, s);
+  }
+}
+
+bool Shape::hitTestLocal(Point local) const {
+  std::vector<Point> points;
+  outline(points, 1);
+  Point shift = anchorShift();
+  return polygonContains(points, {local.x - shift.x, local.y - shift.y});
+}
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/gfx/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/texture.h"
+
+namespace engine {
+namespace {
+
+const char* kVertexShader = R"(#version 300 es
+uniform vec2 uScale;
+in vec2 aPos;
+in vec2 aUv;
+in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPos * uScale + vec2(-1.0, 1.0), 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// Indices are 16-bit, so a batch stays below this many vertices.
+constexpr size_t kMaxVertices = 65535;
+
+}  // namespace
+
+Canvas::Canvas() : program_(kVertexShader, kFragmentShader, "canvas") {
+  if (!ready()) return;
+  uScale_ = program_.uniform("uScale");
+  glUseProgram(program_.id());
+  glUniform1i(program_.uniform("uTexture"), 0);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+  glBindVertexArray(0);
+  uint32_t whitePixel = 0xffffffff;
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  vertices_.reserve(4096);
+  indices_.reserve(6144);
+}
+
+Canvas::~Canvas() {
+  if (white_) glDeleteTextures(1, &white_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ibo_) glDeleteBuffers(1, &ibo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void Canvas::begin(int targetWidth, int targetHeight, double pixelsPerUnit) {
+  targetWidth_ = std::max(1, targetWidth);
+  targetHeight_ = std::max(1, targetHeight);
+  ppu_ = pixelsPerUnit;
+  drawCalls_ = triangles_ = 0;
+  vertices_.clear();
+  indices_.clear();
+  clips_.clear();
+  texture_ = white_;
+  blend_ = BlendMode::Normal;
+  if (!ready()) return;
+  glViewport(0, 0, targetWidth_, targetHeight_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  applyBlend();
+  applyClip();
+  glUseProgram(program_.id());
+  glUniform2f(uScale_, float(2.0 * ppu_ / targetWidth_), float(-2.0 * ppu_ / targetHeight_));
+  glBindVertexArray(vao_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Canvas::end() {
+  flush();
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+uint32_t Canvas::pack(Color c) {
+  float a = std::clamp(c.a, 0.f, 1.f);
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  return byte(c.r * a) | byte(c.g * a) << 8 | byte(c.b * a) << 16 | byte(a) << 24;
+}
+
+void Canvas::use(GLuint texture) {
+  if (texture != texture_) {
+    flush();
+    texture_ = texture;
+  }
+}
+
+void Canvas::reserve(size_t vertexCount) {
+  if (vertices_.size() + vertexCount > kMaxVertices) flush();
+}
+
+void Canvas::drawQuad(const Texture* texture, const Affine& m, const Rect& r, const Rect& uv, Color tint) {
+  if (tint.a <= 0 || clippedAway()) return;
+  use(texture ? texture->id() : white_);
+  reserve(4);
+  auto base = static_cast<uint16_t>(vertices_.size());
+  uint32_t rgba = pack(tint);
+  auto corner = [&](double lx, double ly, double u, double v) {
+    vertices_.push_back({float(m.a * lx + m.c * ly + m.tx), float(m.b * lx + m.d * ly + m.ty), float(u), float(v), rgba});
+  };
+  corner(r.xMin, r.yMin, uv.xMin, uv.yMin);
+  corner(r.xMax, r.yMin, uv.xMax, uv.yMin);
+  corner(r.xMax, r.yMax, uv.xMax, uv.yMax);
+  corner(r.xMin, r.yMax, uv.xMin, uv.yMax);
+  const uint16_t quad[6] = {0, 1, 2, 0, 2, 3};
+  for (uint16_t i : quad) indices_.push_back(base + i);
+}
+
+void Canvas::drawTriangles(const Texture* texture, const Affine& m, std::span<const MeshVertex> vertices,
+                           std::span<const uint16_t> indices, Color tint) {
+  if (tint.a <= 0 || vertices.empty() || indices.empty() || clippedAway()) return;
+  if (vertices.size() > kMaxVertices) return;
+  use(texture ? texture->id() : white_);
+  reserve(vertices.size());
+  auto base = static_cast<uint16_t>(vertices_.size());
+  uint32_t rgba = pack(tint);
+  for (const MeshVertex& v : vertices)
+    vertices_.push_back({float(m.a * v.x + m.c * v.y + m.tx), float(m.b * v.x + m.d * v.y + m.ty), v.u, v.v, rgba});
+  for (uint16_t i : indices)
+    if (i < vertices.size()) indices_.push_back(base + i);
+  // A stray index would leave a partial triangle: trim to whole ones.
+  indices_.resize(indices_.size() - (indices_.size() % 3));
+}
+
+void Canvas::flush() {
+  if (indices_.empty() || !ready()) {
+    vertices_.clear();
+    indices_.clear();
+    return;
+  }
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  // Orphan and refill: the driver need not wait for the previous draw.
+  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(uint16_t), indices_.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
+  triangles_ += static_cast<int>(indices_.size() / 3);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void Canvas::setBlendMode(BlendMode mode) {
+  if (mode == blend_) return;
+  flush();
+  blend_ = mode;
+  if (ready()) applyBlend();
+}
+
+void Canvas::applyBlend() {
+  // Colours are premultiplied, so "normal" is ONE, ONE_MINUS_SRC_ALPHA.
+  GLenum src = GL_ONE, dst = GL_ONE_MINUS_SRC_ALPHA;
+  switch (blend_) {
+    case BlendMode::Normal: break;
+    case BlendMode::Add: dst = GL_ONE; break;
+    case BlendMode::Multiply: src = GL_DST_COLOR; break;
+    case BlendMode::Screen: dst = GL_ONE_MINUS_SRC_COLOR; break;
+    case BlendMode::SrcIn: src = GL_DST_ALPHA; dst = GL_ZERO; break;
+    case BlendMode::DstAtop: src = GL_ONE_MINUS_DST_ALPHA; dst = GL_SRC_ALPHA; break;
+  }
+  glBlendFuncSeparate(src, dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Canvas::pushClip(const Affine& world, const Rect& r) {
+  flush();
+  Rect px = (Affine::scale(ppu_, ppu_) * world).applyBounds(r);
+  if (!clips_.empty()) {
+    const Rect& outer = clips_.back();
+    px = {std::max(px.xMin, outer.xMin), std::max(px.yMin, outer.yMin), std::min(px.xMax, outer.xMax),
+          std::min(px.yMax, outer.yMax)};
+    if (px.empty()) px = Rect::none();
+  }
+  clips_.push_back(px);
+  applyClip();
+}
+
+void Canvas::popClip() {
+  if (clips_.empty()) return;
+  flush();
+  clips_.pop_back();
+  applyClip();
+}
+
+void Canvas::applyClip() {
+  if (!ready()) return;
+  if (clips_.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const Rect& c = clips_.back();
+  glEnable(GL_SCISSOR_TEST);
+  if (c.empty()) {
+    glScissor(0, 0, 0, 0);
+    return;
+  }
+  int x0 = static_cast<int>(std::lround(c.xMin)), x1 = static_cast<int>(std::lround(c.xMax));
+  int y0 = static_cast<int>(std::lround(c.yMin)), y1 = static_cast<int>(std::lround(c.yMax));
+  // GL's scissor counts rows from the bottom.
+  glScissor(x0, targetHeight_ - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+}  // namespace engine

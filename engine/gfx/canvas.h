@@ -1,0 +1,85 @@
+#pragma once
+// The draw target of the display list: batches textured, tinted, alpha-blended quads
+// and triangle meshes into as few GL ES 3.0 draw calls as the state allows. A batch
+// breaks only when the texture, blend mode or clip changes.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/gfx/gl.h"
+#include "engine/gfx/shader.h"
+
+namespace engine {
+
+class Texture;
+
+enum class BlendMode { Normal, Add, Multiply, Screen, SrcIn, DstAtop };
+
+// A mesh vertex in the object's local units with its texture coordinate (0..1).
+struct MeshVertex {
+  float x, y, u, v;
+};
+
+class Canvas {
+ public:
+  Canvas();  // needs a current GL context
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  bool ready() const { return program_.id() != 0; }
+
+  // Starts drawing into the bound framebuffer of the given pixel size; content units
+  // map to pixels by `pixelsPerUnit`, content (0, 0) at the top-left corner.
+  void begin(int targetWidth, int targetHeight, double pixelsPerUnit);
+  void end();
+  double pixelsPerUnit() const { return ppu_; }
+
+  void setBlendMode(BlendMode mode);
+  BlendMode blendMode() const { return blend_; }
+
+  // The local rectangle `r` under `world`, showing the texture region `uv`; a null
+  // texture draws flat colour. The tint is straight (not premultiplied) RGBA.
+  void drawQuad(const Texture* texture, const Affine& world, const Rect& r, const Rect& uv, Color tint);
+  void drawRect(const Affine& world, const Rect& r, Color color) { drawQuad(nullptr, world, r, {0, 0, 1, 1}, color); }
+  // Indexed triangles of local-unit vertices under `world`.
+  void drawTriangles(const Texture* texture, const Affine& world, std::span<const MeshVertex> vertices,
+                     std::span<const uint16_t> indices, Color tint);
+
+  // Clips what follows to the local rectangle `r` under `world`; clips nest by
+  // intersection. A rotated clip clips to its bounding box.
+  void pushClip(const Affine& world, const Rect& r);
+  void popClip();
+  bool clippedAway() const { return !clips_.empty() && clips_.back().empty(); }
+
+  // Counters of the current frame, for benchmarks and tests.
+  int drawCalls() const { return drawCalls_; }
+  int triangles() const { return triangles_; }
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    uint32_t rgba;  // premultiplied, bytes R G B A
+  };
+  void use(GLuint texture);
+  void reserve(size_t vertexCount);
+  void flush();
+  void applyBlend();
+  void applyClip();
+  static uint32_t pack(Color c);
+
+  ShaderProgram program_;
+  GLint uScale_ = -1;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<uint16_t> indices_;
+  GLuint texture_ = 0;
+  BlendMode blend_ = BlendMode::Normal;
+  std::vector<Rect> clips_;  // in target pixels, y down
+  int targetWidth_ = 0, targetHeight_ = 0;
+  double ppu_ = 1;
+  int drawCalls_ = 0, triangles_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/gfx/texture.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+int gGeneration = 0;
+bool gAlive = false;
+}  // namespace
+
+int glContextGeneration() { return gAlive ? gGeneration : -1; }
+void setGlContextAlive(bool alive) {
+  ++gGeneration;
+  gAlive = alive;
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double pixelsPerUnit, const char* label) {
+  if (!surface || glContextGeneration() < 0) return nullptr;
+  // Bytes R, G, B, A in memory whatever the host's endianness.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) {
+    logLine(std::string("cannot convert image ") + label + ": " + SDL_GetError());
+    return nullptr;
+  }
+  // Premultiplied alpha: linear filtering then never bleeds the colour of clear pixels.
+  for (int y = 0; y < rgba->h; ++y) {
+    auto* row = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      uint8_t* p = row + 4 * x;
+      unsigned a = p[3];
+      if (a == 255) continue;
+      p[0] = static_cast<uint8_t>((p[0] * a + 127) / 255);
+      p[1] = static_cast<uint8_t>((p[1] * a + 127) / 255);
+      p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
+    }
+  }
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  auto tex = std::shared_ptr<Texture>(new Texture(id, rgba->w, rgba->h, pixelsPerUnit));
+  SDL_FreeSurface(rgba);
+  return tex;
+}
+
+Texture::Texture(GLuint id, int pw, int ph, double ppu)
+    : id_(id), pixelWidth_(pw), pixelHeight_(ph), width_(pw / ppu), height_(ph / ppu),
+      context_(glContextGeneration()) {}
+
+Texture::~Texture() {
+  if (id_ && context_ == glContextGeneration()) glDeleteTextures(1, &id_);
+}
+
+void Texture::setWrap(TextureWrap wrap) {
+  GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+}  // namespace engine

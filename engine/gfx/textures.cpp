@@ -1,0 +1,49 @@
+#include "engine/gfx/textures.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/gfx/screen.h"
+#include "engine/gfx/variants.h"
+
+namespace engine {
+
+Textures::Textures(App& app) : app_(app) {
+  app_.service<Screen>();  // textures need its GL context
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Textures::~Textures() { IMG_Quit(); }
+
+TexturePtr Textures::image(const std::string& path) {
+  const std::string root = app_.config().resourceDir.empty() ? "" : app_.config().resourceDir + "/";
+  double scale = app_.service<Screen>().displayScale();
+  VariantChoice choice = chooseVariant(path, scale, [&](const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(root + p, ec);
+  });
+  if (choice.path.empty()) {
+    logLine("image not found: " + path);
+    return nullptr;
+  }
+  auto it = cache_.find(choice.path);
+  if (it != cache_.end()) return it->second;
+  SDL_Surface* surface = IMG_Load((root + choice.path).c_str());
+  if (!surface) {
+    logLine("image cannot be read: " + choice.path + " (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  TexturePtr tex = Texture::fromSurface(surface, choice.pixelsPerUnit, choice.path.c_str());
+  SDL_FreeSurface(surface);
+  if (tex) cache_[choice.path] = tex;
+  return tex;
+}
+
+void Textures::purgeUnused() {
+  std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace engine

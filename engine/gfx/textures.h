@@ -1,0 +1,32 @@
+#pragma once
+// The texture cache (an App service): image files by resource path, in the resolution
+// variant the screen asks for. Entries nobody holds any more go on purgeUnused().
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/gfx/texture.h"
+
+namespace engine {
+
+class App;
+
+class Textures {
+ public:
+  explicit Textures(App& app);
+  ~Textures();
+
+  // `path` is relative to the resource directory. A missing or unreadable file logs
+  // one line naming it and gives nullptr.
+  TexturePtr image(const std::string& path);
+  // Drops every cached texture that only the cache still holds (a scene has gone).
+  void purgeUnused();
+  size_t cachedCount() const { return cache_.size(); }
+
+ private:
+  App& app_;
+  std::unordered_map<std::string, TexturePtr> cache_;
+};
+
+}  // namespace engine

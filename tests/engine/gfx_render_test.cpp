@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/display/container.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/gfx/screen.h"
+#include "support/pixels.h"
+
+using namespace engine;
+using namespace testing_support;
+
+namespace {
+
+const Rgba kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+struct RenderTest : ::testing::Test {
+  // 200x100 content in a 400x200 window: two pixels per unit.
+  App app{{.windowWidth = 400, .windowHeight = 200, .headless = true, .steppedClock = true,
+           .contentWidth = 200, .contentHeight = 100, .resourceDir = scratchDir("render")}};
+  Screen& screen = app.service<Screen>();
+
+  void SetUp() override {
+    ASSERT_TRUE(screen.ready());
+    DisplayObject::setDefaultAnchor(0, 0);
+    RectShape::construct(&app.stage(), 0, 0, 200, 100);  // white backdrop
+  }
+  void TearDown() override { DisplayObject::setDefaultAnchor(0.5, 0.5); }
+  // The pixel at the centre of a content point.
+  static Rgba at(const Pixels& p, double cx, double cy) { return p.at(int(cx * 2), int(cy * 2)); }
+  std::shared_ptr<RectShape> rect(Group* parent, double x, double y, double w, double h, Color c) {
+    auto r = RectShape::construct(parent, x, y, w, h);
+    r->fill = c;
+    return r;
+  }
+};
+
+TEST_F(RenderTest, LaterChildrenCoverEarlierOnesAndAlphaBlends) {
+  auto red = rect(&app.stage(), 10, 10, 50, 50, {1, 0, 0, 1});
+  auto blue = rect(&app.stage(), 40, 10, 50, 50, {0, 0, 1, 1});
+  blue->setAlpha(0.5);
+  Pixels p = screenshot(screen, "render_order_alpha");
+  ASSERT_EQ(p.width, 400);
+  ASSERT_EQ(p.height, 200);
+  EXPECT_TRUE(near(at(p, 20, 30), kRed));
+  EXPECT_TRUE(near(at(p, 50, 30), {128, 0, 128, 255}));    // half blue over red
+  EXPECT_TRUE(near(at(p, 80, 30), {128, 128, 255, 255}));  // half blue over white
+  EXPECT_TRUE(near(at(p, 150, 80), kWhite));
+
+  app.stage().toFront(red.get());
+  p = screenshot(screen, "render_order_to_front");
+  EXPECT_TRUE(near(at(p, 50, 30), kRed));
+}
+
+TEST_F(RenderTest, GroupAlphaAndFillTintMultiply) {
+  auto g = Group::construct(&app.stage());
+  g->setAlpha(0.5);
+  rect(g.get(), 10, 10, 30, 30, {1, 0, 0, 1});
+  ASSERT_TRUE(writeSolidPng(app.config().resourceDir + "/white.png", 8, 8, kWhite));
+  auto img = Image::construct(&app.stage(), "white.png", 30, 30);
+  ASSERT_TRUE(img->loaded());
+  img->x = 100;
+  img->y = 10;
+  img->fill = {0, 1, 0, 1};
+  Pixels p = screenshot(screen, "render_tint_alpha");
+  EXPECT_TRUE(near(at(p, 25, 25), {255, 128, 128, 255}));
+  EXPECT_TRUE(near(at(p, 115, 25), kGreen));
+  EXPECT_TRUE(near(at(p, 135, 25), kWhite));  // drawn at its given size, not the file's
+}
+
+TEST_F(RenderTest, TransformsPlaceAnchorsRotationAndMirroring) {
+  DisplayObject::setDefaultAnchor(0.5, 0.5);
+  auto r = rect(&app.stage(), 100, 50, 40, 10, {0, 0, 1, 1});
+  r->rotation = 90;  // now 10 wide, 40 tall, centred on (100, 50)
+  auto g = Group::construct(&app.stage());
+  g->x = 40;
+  g->xScale = -1;  // mirrored: a child at +10..+30 lands at 10..30
+  auto child = rect(g.get(), 10, 40, 20, 20, {1, 0, 0, 1});
+  child->anchorX = child->anchorY = 0;
+  Pixels p = screenshot(screen, "render_transforms");
+  EXPECT_TRUE(near(at(p, 100, 33), kBlue));
+  EXPECT_TRUE(near(at(p, 115, 50), kWhite));
+  EXPECT_TRUE(near(at(p, 20, 50), kRed));
+  EXPECT_TRUE(near(at(p, 60, 50), kWhite));
+}
+
+TEST_F(RenderTest, ContainerClipsItsChildren) {
+  auto box = Container::construct(&app.stage(), 40, 20);
+  box->x = 100;
+  box->y = 40;
+  auto inner = Container::construct(box.get(), 10, 100);  // nested: intersects
+  inner->x = 30;
+  rect(inner.get(), -50, -50, 200, 200, {0, 0, 1, 1});
+  rect(box.get(), -100, -100, 300, 300, {1, 0, 0, 1});
+  box->toBack(box->child(1).get());
+  Pixels p = screenshot(screen, "render_container_clip");
+  EXPECT_TRUE(near(at(p, 110, 50), kRed));
+  EXPECT_TRUE(near(at(p, 135, 50), kBlue));
+  EXPECT_TRUE(near(at(p, 95, 50), kWhite));
+  EXPECT_TRUE(near(at(p, 110, 65), kWhite));
+  EXPECT_TRUE(box->clipsHit({95, 50}));
+  EXPECT_FALSE(box->clipsHit({110, 50}));
+}
+
+TEST_F(RenderTest, TextDrawsInItsFillColourAndWraps) {
+  app.mutableConfig().resourceDir = QUORVEL_DEFAULT_RESOURCES;
+  auto line = Text::construct(&app.stage(), {.text = "Hello", .x = 10, .y = 10, .font = "Roboto-Bold.ttf", .fontSize = 30});
+  line->fill = {0, 0, 1, 1};
+  auto wrapped = Text::construct(&app.stage(), {.text = "one two three four five six", .x = 100, .y = 10,
+                                                 .width = 60, .font = "Helvetica", .fontSize = 14,
+                                                 .align = TextAlign::Center});
+  wrapped->fill = {0, 0, 0, 1};
+  EXPECT_GT(line->width(), 40);
+  EXPECT_NEAR(line->height(), 30 * 1.2, 8);
+  EXPECT_EQ(wrapped->width(), 60);
+  EXPECT_GT(wrapped->height(), 3 * 14);  // several lines
+  Pixels p = screenshot(screen, "render_text");
+  int blue = 0, other = 0;
+  for (int y = 20; y < 2 * (10 + int(line->height())); ++y)
+    for (int x = 20; x < 2 * (10 + int(line->width())); ++x) {
+      Rgba c = p.at(x, y);
+      if (c.b > 200 && c.r < 100) ++blue;
+      if (c.g > 100 && c.b < 100) ++other;
+    }
+  EXPECT_GT(blue, 200);
+  EXPECT_EQ(other, 0);
+}
+
+TEST_F(RenderTest, MissingImageAndFontLogOneLineAndDrawNothing) {
+  LogCapture log;
+  auto img = Image::construct(&app.stage(), "nowhere/ghost.png", 50, 50);
+  auto text = Text::construct(&app.stage(), {.text = "x", .font = "NoSuchFont.ttf"});
+  auto text2 = Text::construct(&app.stage(), {.text = "y", .font = "NoSuchFont.ttf"});
+  EXPECT_FALSE(img->loaded());
+  EXPECT_EQ(img->width(), 50);  // keeps its layout size
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.contains("nowhere/ghost.png"));
+  EXPECT_TRUE(log.contains("NoSuchFont.ttf"));
+  Pixels p = screenshot(screen, "render_missing");
+  EXPECT_TRUE(near(at(p, 25, 25), kWhite));
+  app.step(16);
+}
+
+}  // namespace
