@@ -8,11 +8,6 @@ std::shared_ptr<Container> Container::construct(Group* parent, double width, dou
   return makeIn<Container>(parent, width, height);
 }
 
-bool Container::clipsHit(Point content) const {
-  Point local = contentToLocal(content.x, content.y);
-  return !localBounds().contains(local.x, local.y);
-}
-
 void Container::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   canvas.pushClip(world, localBounds());
   Group::draw(canvas, world, parentAlpha);

@@ -17,9 +17,9 @@ class Container : public Group {
   void setWidth(double w) override { w_ = w; }
   void setHeight(double h) override { h_ = h; }
 
-  // True when a point in content units falls outside the clip box: touches there must
-  // not reach the children. Hit-testing asks every clipping ancestor.
-  bool clipsHit(Point content) const;
+  // Whether a point in the container's local units is inside the clip box: touches
+  // outside it reach no child.
+  bool insideClip(Point local) const override { return localBounds().contains(local.x, local.y); }
   void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override;
 
   Container(double w, double h) : w_(w), h_(h) {}

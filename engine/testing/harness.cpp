@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/gfx/screen.h"
 #include "engine/testing/dump_tree.h"
 
 namespace engine {
@@ -141,8 +142,8 @@ void Harness::resume() {
 std::string Harness::dumpTree() const { return engine::dumpTree(app_->stage()); }
 
 bool Harness::screenshot(const std::string& name) {
-  logLine("harness: no screen to take \"" + name + "\" from");
-  return false;
+  std::string dir = options_.outputDir.empty() ? "." : options_.outputDir;
+  return app_->service<Screen>().saveScreenshot(dir + "/" + name + ".png");
 }
 
 }  // namespace engine

@@ -100,8 +100,8 @@ TEST_F(RenderTest, ContainerClipsItsChildren) {
   EXPECT_TRUE(near(at(p, 135, 50), kBlue));
   EXPECT_TRUE(near(at(p, 95, 50), kWhite));
   EXPECT_TRUE(near(at(p, 110, 65), kWhite));
-  EXPECT_TRUE(box->clipsHit({95, 50}));
-  EXPECT_FALSE(box->clipsHit({110, 50}));
+  EXPECT_FALSE(box->insideClip(box->contentToLocal(95, 50)));
+  EXPECT_TRUE(box->insideClip(box->contentToLocal(110, 50)));
 }
 
 TEST_F(RenderTest, TextDrawsInItsFillColourAndWraps) {
