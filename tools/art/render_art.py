@@ -8,7 +8,7 @@ resource folder is written for review.
 import argparse
 import base64
 import concurrent.futures
-import importlib.util
+import importlib
 import json
 import os
 import pathlib
@@ -24,8 +24,7 @@ def load_modules(src):
     for f in sorted(src.glob("*.py")):
         if f.stem == "kit":
             continue
-        spec = importlib.util.spec_from_file_location(f.stem, f)
-        spec.loader.exec_module(importlib.util.module_from_spec(spec))
+        importlib.import_module(f.stem)  # cached, so modules may import each other
     return kit
 
 
@@ -125,6 +124,8 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
         for f in [pool.submit(rasterise, *j) for j in jobs]:
             f.result()
+    for page in sorted(a.src.glob("*.htm")):  # pages shipped as they are, at the resource root
+        write_if_changed(out / page.name, page.read_text())
     write_if_changed(work / "sheets.json", json.dumps({"sheets": manifest}, indent=1))
 
     a.contact.mkdir(parents=True, exist_ok=True)

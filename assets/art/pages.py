@@ -1,0 +1,145 @@
+"""Info scene, parental gates, info panel and the more-apps badge and page."""
+from kit import *
+import interface
+import parents
+
+INK2 = "#5d5580"
+
+
+def white_icon(w, h, icon):
+    s = min(w, h)
+    return box(icon(), (w - s) / 2, (h - s) / 2, s)
+
+
+# --- info scene -------------------------------------------------------------------
+S = "common/Images/scene-info/"
+body, defs = interface.backdrop(1124, 576)
+image(S + "main-bg.png", 1124, 576, body, ALL3, defs)
+image(S + "logo.png", 121, 53, parents.logo(121, 53))
+image(S + "button-bg.png", 25, 25, circle(12.5, 12.5, 11.5, "#fff"))
+image(S + "btn-moreapps.png", 20, 18, white_icon(20, 18, icon_grid))
+image(S + "btn-rate.png", 21, 20, white_icon(21, 20, icon_heart))
+image(S + "btn-info.png", 5, 18, circle(2.5, 2.5, 2.2, "#fff") + rrect(0.5, 6, 4, 12, 2, "#fff"))
+image(S + "btn-connect.png", 22, 20, white_icon(22, 20, icon_mail))
+image(S + "arrow-next.png", 15, 23, line("M4 3 L12 11.5 L4 20", darker(ORANGE), 6) + line("M4 3 L12 11.5 L4 20", ORANGE, 3.5))
+image(S + "arrow-prev.png", 15, 23, line("M11 3 L3 11.5 L11 20", darker(ORANGE), 6) + line("M11 3 L3 11.5 L11 20", ORANGE, 3.5))
+image(S + "button-home.png", 41, 36, round_button(36, ORANGE, icon_house(door=darker(ORANGE, 0.85)), cx=20.5, cy=18))
+
+
+def info_page(w, h, title, lines, extra=""):
+    b = parents.page_panel(w, h) + text(w / 2, 34, title, 22, parents.PANEL_INK)
+    for i, t in enumerate(lines):
+        b += text(w / 2, 62 + 20 * i, t, 14, INK2, weight="normal")
+    return b + extra
+
+
+image(S + "review.png", 251.25, 189.75, info_page(252, 190, "Rate us", ["Enjoying the game?", "Tell other parents!"],
+      "".join(star(126 + (i - 2) * 30, 140, 12, YELLOW, darker(ORANGE, 0.85), 2.5) for i in range(5))))
+image(S + "about.png", 321.75, 225, info_page(322, 225, "About", [
+    "Children rebuild letters from pieces,", "hear their names and watch them dance.",
+    "Made for ages 3 to 6.", "Questions? Write to us."],
+    group(pill_button(70, 18, CYAN) + text(35, 13, "Contact", 10, "#fff"), 161 + 30, 183.75)))
+image(S + "connect.png", 250.5, 144.75, info_page(251, 145, "Contact", [],
+      round_button(64, CYAN, icon_mail(), 125.5 - 125 + 45, 25 + 45) + round_button(64, PURPLE, icon_chat(), 125.5 + 15 + 45, 25 + 45)))
+colors = [ORANGE, GREEN, CORAL, PURPLE, CYAN, MAGENTA, TANGERINE]
+names = ["Counting Garden", "Shape Parade", "Color Splash", "Animal Sounds", "Tiny Builders", "Music Box", "Puzzle Zoo"]
+for i in range(7):
+    image(S + f"appdata/banner{i + 1}.png", 204.8, 100,
+          parents.example_banner(205, 100, names[i], colors[i], ["ABC", "123", "xyz"][i % 3]))
+
+# --- parental gates ---------------------------------------------------------------
+V2 = "common/Images/V2/"
+image(V2 + "parental-panel.png", 249.5, 315, panel(2, 2, 246, 311, 24, "#ffffff", PURPLE, 4))
+image(V2 + "parental-title.png", 213, 36.5,
+      pill_button(213, 37, PURPLE) + text(106.5, 24, "Ask a grown-up", 19, "#fff", darker(PURPLE, 0.6), 2))
+image(V2 + "close.png", 35.4, 36.6, round_button(35, CORAL, icon_cross(), cx=18, cy=18.5))
+image(V2 + "parental-number.png", 48.5, 49.5,
+      rrect(2, 3, 45, 45, 12, "#d9d4e8") + rrect(2, 1.5, 45, 44, 12, "#ffffff", "#c9c1de", 2.5))
+G = "common/Images/parent-gate/"
+image(G + "parent_lock.png", 538, 366,
+      panel(2, 2, 534, 362, 30, "#ffffff", CYAN, 5) + rrect(24, 24, 490, 318, 20, "none", lighter(CYAN, 0.5), 2.5,
+                                                           ' stroke-dasharray="2 8"'))
+image(G + "pl_close.png", 42, 42, round_button(42, CORAL, icon_cross()))
+image(G + "answer-button.png", 92, 60, pill_button(92, 60, ORANGE))
+image(G + "button_error.png", 44, 44, circle(22, 22, 19, "#fff", RED, 4) + box(icon_cross(RED, 16), 7, 7, 30))
+
+# --- info panel -----------------------------------------------------------------------
+V = V2 + "Parents/"
+image(V + "panel.png", 500.5, 350, panel(2, 2, 497, 346, 28, "#ffffff", CYAN, 5))
+image(V + "aboutUs.png", 424, 239, info_page(424, 239, "About this game", [
+    "Your child rebuilds letters from pieces, hears each", "letter's name and sees it come alive and dance.",
+    "Made for ages 3 to 6: no reading, no timers, no scores.", "", "Thank you for playing with us!"]))
+image(V + "like-art.png", 173.5, 219,
+      path(heart_d(87, 100, 62), CORAL, darker(CORAL), 5) + shine(62, 72, 16, 8, 0.5, -30)
+      + "".join(star(87 + (i - 1) * 48, 196, 16, YELLOW, darker(ORANGE, 0.85), 3) for i in range(3)))
+image(V + "likeOrReview.png", 178.5, 118,
+      pill_button(179, 60, CORAL) + text(89, 38, "Rate us", 24, "#fff", darker(CORAL, 0.6), 2)
+      + "".join(star(89 + (i - 2) * 30, 92, 12, YELLOW, darker(ORANGE, 0.85), 2.5) for i in range(5)))
+image(V + "contact-image.png", 328.5, 131.5,
+      round_button(100, CYAN, icon_mail(), 90, 66) + round_button(100, PURPLE, icon_chat(), 238, 66))
+image(V + "mail.png", 160, 67.5, pill_button(160, 68, CYAN) + box(icon_mail(), 14, 14, 34) + text(96, 41, "Contact us", 19, "#fff", darker(CYAN, 0.6), 2))
+image(V + "fb.png", 173, 70, pill_button(173, 70, PURPLE) + box(icon_chat(), 14, 15, 34) + text(104, 43, "Follow us", 19, "#fff", darker(PURPLE, 0.6), 2))
+for name, color, icon in [("info", CYAN, icon_info), ("heart", CORAL, icon_heart), ("like", GREEN, icon_mail)]:
+    image(V + f"buttons/{name}-on.png", 34, 34, circle(17, 17, 15.5, color, darker(color), 2) + box(icon(), 8, 8, 18))
+    image(V + f"buttons/{name}-off.png", 34, 34, circle(17, 17, 15.5, "#eef6fb", "#9fd7ee", 2) + box(icon("#8fb9cc"), 8, 8, 18))
+
+# --- more-apps badge and page -----------------------------------------------------------
+image(V2 + "more-apps.png", 107, 45.5, pill_button(107, 46, TANGERINE) + text(66, 29, "More", 17, "#fff", darker(TANGERINE, 0.6), 2))
+for i in range(6):
+    c = colors[i]
+    image(V2 + f"icons/app{i + 1}.png", 132, 132,
+          f'<rect width="132" height="132" fill="{lighter(c, 0.55)}"/>' + circle(66, 66, 44, c, darker(c), 5)
+          + star(66, 68, 26, "#fff") + circle(104, 26, 10, "#fff", extra=' fill-opacity="0.6"'))
+M = V2 + "MoreApps/"
+image(M + "icon-frame.png", 144, 145,
+      path("M0 0 H144 V145 H0 Z M16 6 A10 10 0 0 0 6 16 V128 A10 10 0 0 0 16 138 H128 A10 10 0 0 0 138 128 V16 A10 10 0 0 0 128 6 Z",
+           "#ffffff", extra=' fill-rule="evenodd" fill-opacity="0"')
+      + rrect(5, 5, 134, 134, 12, "none", "#ffffff", 6) + rrect(3, 3, 138, 139, 14, "none", "#9fd7ee", 2))
+spin = "".join(circle(19.5 + 14 * math.cos(math.radians(i * 45)), 20 + 14 * math.sin(math.radians(i * 45)), 2 + i * 0.35,
+                      "#fff", extra=f' fill-opacity="{0.3 + i * 0.09:.2f}"') for i in range(8))
+image(V2 + "loading-white.png", 38.75, 39.75, spin)
+
+
+def blob_d(cx, cy, r, seed, n=12, wobble=0.28):
+    import random
+    rnd = random.Random(seed)
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * (1 - wobble / 2 + rnd.random() * wobble)
+        pts.append((cx + rr * math.cos(a), cy + rr * 0.62 * math.sin(a)))
+    mids = [((pts[i][0] + pts[(i + 1) % n][0]) / 2, (pts[i][1] + pts[(i + 1) % n][1]) / 2) for i in range(n)]
+    d = f"M{mids[-1][0]:.1f} {mids[-1][1]:.1f}"
+    for i in range(n):
+        d += f" Q{pts[i][0]:.1f} {pts[i][1]:.1f} {mids[i][0]:.1f} {mids[i][1]:.1f}"
+    return d + " Z"
+
+
+def splat(w, h, seed, color, flip=False):
+    b = path(blob_d(w * 0.36, h * 0.34, w * 0.42, seed), color)
+    b += path(blob_d(w * 0.3, h * 0.3, w * 0.26, seed + 1), lighter(color, 0.3))
+    for x, y, r in [(0.8, 0.3, 0.07), (0.9, 0.55, 0.04), (0.62, 0.78, 0.05), (0.2, 0.86, 0.035)]:
+        b += circle(w * x, h * y, w * r, color)
+    return group(b, w, h, -1, -1) if flip else b
+
+
+image(M + "splat.png", 1024, 20, path("M0 0 H1024 V8 " + " ".join(
+    f"Q{1024 - 32 * i - 16} {18 if i % 2 else 12} {1024 - 32 * (i + 1)} 8" for i in range(32)) + " Z", lighter(CYAN, 0.35)))
+image(M + "spat-top.png", 230, 99.5, splat(230, 100, 3, lighter(CYAN, 0.2)))
+image(M + "spat-bottom.png", 230, 99.5, splat(230, 100, 5, lighter(MAGENTA, 0.35), True))
+
+
+def figure(w, h, color, glyph):
+    b = path(f"M{w * 0.5} {h * 0.06} C{w * 0.95} {h * 0.06} {w * 0.98} {h * 0.5} {w * 0.92} {h * 0.96} H{w * 0.08} "
+             f"C{w * 0.02} {h * 0.5} {w * 0.05} {h * 0.06} {w * 0.5} {h * 0.06} Z", color, darker(color), 3)
+    return b + face(w / 2, h * 0.48, w * 0.7)
+
+
+image(M + "fig1.png", 68, 72.5, figure(68, 73, GREEN, "a"))
+image(M + "fig2.png", 86, 91.5, figure(86, 92, ORANGE, "b"))
+image(M + "fig3.png", 63.5, 63.5, figure(64, 64, PURPLE, "c"))
+image(M + "btn-back.png", 42.5, 42.5, round_button(43, ORANGE, icon_arrow()))
+image(M + "pg-inactive.png", 13, 15, circle(6.5, 7.5, 5.2, ORANGE, darker(ORANGE), 1.8))
+image(M + "pg-active.png", 13, 15, circle(6.5, 7.5, 5.2, "#fff", "#b7a9d6", 1.8))
+image(M + "btn-prev.png", 42, 47.5, round_button(42, CYAN, icon_chevron(direction=-1), cy=24))
+image(M + "btn-next.png", 42, 47.5, round_button(42, CYAN, icon_chevron(direction=1), cy=24))
