@@ -125,6 +125,7 @@ Scene* SceneManager::obtain(const std::string& name, const SceneParams& params) 
   made->view_ = Group::construct();
   made->view_->name = name;
   scenes_[name] = Entry{made};
+  layer_->insert(made->view_);  // on the stage while it builds, so content positions hold
   SceneEvent e = event(*made, SceneStage::Did, &params);
   made->create(e);
   return made.get();
