@@ -1,0 +1,187 @@
+#include "engine/audio/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+// SDL_mixer's finish hooks take no user data; there is one mixer at a time.
+std::atomic<SdlAudioBackend*> gBackend{nullptr};
+std::atomic<int> gMusicChannel{0};
+
+bool exists(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) return true;
+  error = "no such file";
+  return false;
+}
+
+int mixVolume(double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlAudioBackend::SdlAudioBackend() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    logLine(std::string("audio: no audio device (") + SDL_GetError() + "), playing nothing");
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    logLine(std::string("audio: cannot open the mixer (") + Mix_GetError() + "), playing nothing");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  open_ = true;
+  gBackend = this;
+  Mix_ChannelFinished(&SdlAudioBackend::channelDone);
+  Mix_HookMusicFinished(&SdlAudioBackend::musicDone);
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+  if (!open_) return;
+  Mix_ChannelFinished(nullptr);
+  Mix_HookMusicFinished(nullptr);
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& s : sources_) {
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.music) Mix_FreeMusic(s.music);
+  }
+  gBackend = nullptr;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudioBackend::loadSound(const std::string& path, std::string& error) {
+  if (!open_ || !exists(path, error)) return 0;
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    error = Mix_GetError();
+    return 0;
+  }
+  sources_.push_back({chunk, nullptr});
+  return int(sources_.size());
+}
+
+int SdlAudioBackend::loadStream(const std::string& path, std::string& error) {
+  if (!open_ || !exists(path, error)) return 0;
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  if (!music) {
+    error = Mix_GetError();
+    return 0;
+  }
+  sources_.push_back({nullptr, music});
+  return int(sources_.size());
+}
+
+void SdlAudioBackend::release(int source) {
+  if (source <= 0 || source > int(sources_.size())) return;
+  Source& s = sources_[source - 1];
+  // Freeing a playing chunk halts its channel (and reports it); Audio stops first.
+  if (s.chunk) Mix_FreeChunk(s.chunk);
+  if (s.music) Mix_FreeMusic(s.music);
+  s = {};
+}
+
+bool SdlAudioBackend::play(int channel, int source, int loops, std::string& error) {
+  if (!open_ || source <= 0 || source > int(sources_.size()) || !(sources_[source - 1].chunk || sources_[source - 1].music)) {
+    error = "not loaded";
+    return false;
+  }
+  stop(channel);
+  Source& s = sources_[source - 1];
+  if (s.music) {
+    if (musicChannel_) stop(musicChannel_);
+    Mix_VolumeMusic(mixVolume(volumes_[channel - 1]));
+    // SDL_mixer counts music plays, not repeats.
+    if (Mix_PlayMusic(s.music, loops < 0 ? -1 : loops + 1) != 0) {
+      error = Mix_GetError();
+      return false;
+    }
+    musicChannel_ = channel;
+    gMusicChannel = channel;
+    return true;
+  }
+  if (Mix_PlayChannel(channel - 1, s.chunk, loops) < 0) {
+    error = Mix_GetError();
+    return false;
+  }
+  return true;
+}
+
+void SdlAudioBackend::stop(int channel) {
+  if (!open_) return;
+  // The halts report synchronously through the hooks; those reports are dropped below.
+  if (channel == musicChannel_) {
+    Mix_HaltMusic();
+    musicChannel_ = 0;
+    gMusicChannel = 0;
+  } else {
+    Mix_HaltChannel(channel - 1);
+  }
+  forget(channel);
+}
+
+void SdlAudioBackend::pause(int channel) {
+  if (!open_) return;
+  if (channel == musicChannel_)
+    Mix_PauseMusic();
+  else
+    Mix_Pause(channel - 1);
+}
+
+void SdlAudioBackend::resume(int channel) {
+  if (!open_) return;
+  if (channel == musicChannel_)
+    Mix_ResumeMusic();
+  else
+    Mix_Resume(channel - 1);
+}
+
+void SdlAudioBackend::setVolume(int channel, double volume) {
+  if (!open_) return;
+  volumes_[channel - 1] = volume;
+  if (channel == musicChannel_)
+    Mix_VolumeMusic(mixVolume(volume));
+  Mix_Volume(channel - 1, mixVolume(volume));
+}
+
+std::vector<int> SdlAudioBackend::takeFinished() {
+  std::lock_guard lock(mutex_);
+  std::vector<int> out = std::move(finished_);
+  finished_.clear();
+  for (int c : out)
+    if (c == musicChannel_) musicChannel_ = 0;
+  return out;
+}
+
+void SdlAudioBackend::channelDone(int mixChannel) {
+  if (auto* b = gBackend.load()) b->pushFinished(mixChannel + 1);
+}
+
+void SdlAudioBackend::musicDone() {
+  auto* b = gBackend.load();
+  int c = gMusicChannel.load();
+  if (b && c) b->pushFinished(c);
+}
+
+void SdlAudioBackend::pushFinished(int channel) {
+  std::lock_guard lock(mutex_);
+  finished_.push_back(channel);
+}
+
+void SdlAudioBackend::forget(int channel) {
+  std::lock_guard lock(mutex_);
+  std::erase(finished_, channel);
+}
+
+}  // namespace engine
