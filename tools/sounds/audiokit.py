@@ -24,8 +24,6 @@ TARGET_RMS_PK_DB = -12.0
 PEAK_CAP_DB = -3.0
 MUSIC_OFFSET_DB = -6.0
 SILENCE_TRIM = ["silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse"]
-# Bumped when a finishing step changes, so every cached clip is made again.
-KIT_VERSION = "3"
 
 
 def run(cmd, **kw):
@@ -67,7 +65,10 @@ def finish(src, out_path, trim=True, tempo=None, min_length=0.0, level_db=0.0):
         shaped = os.path.join(tmp, "shaped.wav")
         effects = ["remix", "-"] if _channels(src) > 1 else []
         if trim:
-            effects += SILENCE_TRIM
+            # The trim cuts where the level first passes its threshold: ease in and
+            # out over a few milliseconds so that cut never clicks.
+            effects += ["silence", "1", "0.01", "0.5%", "fade", "h", "0.003", "reverse",
+                        "silence", "1", "0.01", "0.5%", "fade", "h", "0.008", "reverse"]
         effects += ["rate", "-v", str(RATE)]
         if tempo and abs(tempo - 1.0) > 1e-3:
             effects += ["tempo", "-s", f"{tempo:.4f}"]
@@ -110,7 +111,7 @@ class Cache:
 
     @staticmethod
     def key(recipe):
-        text = json.dumps([KIT_VERSION, recipe], sort_keys=True, ensure_ascii=False)
+        text = json.dumps(recipe, sort_keys=True, ensure_ascii=False)
         return hashlib.sha1(text.encode()).hexdigest()
 
     def lookup(self, out_path, key):
@@ -128,12 +129,22 @@ class Cache:
             json.dump({"key": key, "info": info}, f)
 
 
+def code_version(*paths):
+    """A digest of the generator's own code (this kit included): when any of it
+    changes, every cached clip is made again."""
+    digest = hashlib.sha1()
+    for path in sorted(set(paths) | {os.path.abspath(__file__)}):
+        with open(path, "rb") as f:
+            digest.update(f.read())
+    return digest.hexdigest()
+
+
 def bake(jobs, worker, cache_dir, version):
     """Runs worker(job) for each job whose recipe changed, in parallel.
 
     A job is a dict with "out" (the file written) and "recipe" (everything that
-    decides its content); version names the generator's own code, so a change
-    there makes everything again. Answers the info of every job, made or cached, in order.
+    decides its content); version is the code_version of the generator.
+    Answers the info of every job, made or cached, in order.
     """
     cache = Cache(cache_dir)
     results = [None] * len(jobs)

@@ -15,8 +15,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audiokit  # noqa: E402
 import synth  # noqa: E402
 
-# Bumped whenever this script or the synthesiser changes how a sound is made.
-GENERATOR_VERSION = "1"
 
 
 def resolve(value, presets):
@@ -91,7 +89,7 @@ def main():
 
     recipes = load_recipes(args.src)
     jobs = [{"out": os.path.join(args.out, r["out"]), "recipe": r} for r in recipes]
-    results = audiokit.bake(jobs, make_sound, args.cache, GENERATOR_VERSION)
+    results = audiokit.bake(jobs, make_sound, args.cache, audiokit.code_version(os.path.abspath(__file__), os.path.abspath(synth.__file__)))
     rows = []
     for recipe, info in zip(recipes, results):
         loop = f"{info['seam']:.4f}/{info['inner_step']:.4f}" if "seam" in info else ""

@@ -30,8 +30,6 @@ LETTER_SPEED = 140
 CHEER_SPEED = 165
 LETTER_MIN_S = 0.35
 LETTER_MAX_S = 2.3
-# Bumped whenever this script changes how a clip is made.
-GENERATOR_VERSION = "2"
 
 
 def load_languages(src):
@@ -142,7 +140,7 @@ def main():
                          "recipe": {"kind": "cheer", "voice": cheer_voice, "text": phrase, "speed": CHEER_SPEED,
                                     "time_ms": CHEER_TIMES_MS[name]}})
 
-    results = audiokit.bake(jobs, make_clip, args.cache, GENERATOR_VERSION)
+    results = audiokit.bake(jobs, make_clip, args.cache, audiokit.code_version(os.path.abspath(__file__)))
 
     rows, phoneme_rows = [], []
     for job, info in zip(jobs, results):
