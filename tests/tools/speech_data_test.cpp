@@ -1,4 +1,7 @@
 // The baked language data: language list, alphabets, spoken names and cheers.
+#include "engine/store/plist.h"
+#include "game/puzzle/letter_table.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -7,7 +10,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <pugixml.hpp>
+#include <span>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,55 +25,21 @@ const fs::path kSpeech = fs::path(QUORVEL_DEFAULT_RESOURCES) / "Assets/Quorvel/s
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-// Key and value texts of a property list, in file order; nothing when it does not parse.
-std::optional<Pairs> readPlist(const fs::path& path) {
-  pugi::xml_document doc;
-  if (!doc.load_file(path.c_str())) return std::nullopt;
-  auto dict = doc.document_element().first_child();
-  if (!dict) return std::nullopt;
-  Pairs pairs;
-  for (auto key = dict.first_child(); key; key = key.next_sibling().next_sibling()) {
-    if (!key.next_sibling()) return std::nullopt;
-    pairs.emplace_back(key.text().get(), key.next_sibling().text().get());
-  }
-  return pairs;
-}
-
-const std::map<std::string, std::string>& latinIds() {
-  static const std::map<std::string, std::string> table = {
-      {"A", "A"},  {"Ă", "A1"}, {"Â", "A2"}, {"Å", "A3"}, {"Ä", "A4"}, {"Ą", "A5"}, {"Æ", "A6"},
-      {"B", "B"},  {"C", "C"},  {"Ć", "C1"}, {"Ç", "C2"}, {"D", "D"},  {"Đ", "D1"}, {"E", "E"},
-      {"Ê", "E1"}, {"Ę", "E2"}, {"F", "F"},  {"G", "G"},  {"Ğ", "G1"}, {"H", "H"},  {"I", "I"},
-      {"İ", "I1"}, {"J", "J"},  {"K", "K"},  {"L", "L"},  {"Ł", "L1"}, {"M", "M"},  {"N", "N"},
-      {"Ń", "N1"}, {"Ñ", "N2"}, {"Ng", "N3"}, {"O", "O"}, {"Ó", "O1"}, {"Ô", "O2"}, {"Ö", "O3"},
-      {"Ø", "O4"}, {"Ơ", "O5"}, {"P", "P"},  {"Q", "Q"},  {"R", "R"},  {"S", "S"},  {"Ś", "S1"},
-      {"Ş", "S2"}, {"T", "T"},  {"U", "U"},  {"Ü", "U1"}, {"Ư", "U2"}, {"V", "V"},  {"W", "W"},
-      {"X", "X"},  {"Y", "Y"},  {"Z", "Z"},  {"Ź", "Z1"}, {"Ż", "Z2"}};
-  return table;
-}
-
-const std::map<std::string, std::string>& cyrillicIds() {
-  static const std::map<std::string, std::string> table = [] {
-    const char* keys[] = {"А", "Б", "В", "Г", "Ґ", "Ѓ", "Д", "Ђ", "Е", "Ё", "Є", "Ж", "З", "Ѕ", "И", "І",
-                          "Ї", "Й", "Ј", "К", "Л", "Љ", "М", "Н", "Њ", "О", "П", "Р", "С", "Т", "Ћ", "Ќ",
-                          "У", "Ф", "Х", "Ц", "Ч", "Џ", "Ш", "Щ", "Ъ", "Ы", "ь-", "Ь", "Э", "Ю", "Я"};
-    std::map<std::string, std::string> t;
-    for (int i = 0; i < 47; ++i) t[keys[i]] = std::to_string(i + 1);
-    return t;
-  }();
-  return table;
+// Key and value texts in file order; every key must have its value element.
+Pairs readPairs(const fs::path& path) {
+  auto list = engine::readPropertyList(path);
+  if (!list) return {};
+  EXPECT_EQ(list->texts.size() % 2, 0u) << path << " has a key without a value";
+  return list->pairs();
 }
 
 // The table the game picks for a language: cyrillic for four names compared exactly.
-const std::map<std::string, std::string>& tableFor(const std::string& language) {
+std::span<const game::LetterRow> tableFor(const std::string& language) {
   static const std::set<std::string> cyrillic = {"Macedonian", "Ukrainian", "Serbian", "Russian"};
-  return cyrillic.count(language) ? cyrillicIds() : latinIds();
+  return cyrillic.count(language) ? game::cyrillicLetters() : game::latinLetters();
 }
 
-Pairs languages() {
-  auto list = readPlist(kSpeech / "languages.plist");
-  return list ? *list : Pairs{};
-}
+Pairs languages() { return readPairs(kSpeech / "languages.plist"); }
 
 // Decodes clips with the game's mixer (headless: dummy audio driver).
 class SpeechClips : public ::testing::Test {
@@ -118,27 +87,26 @@ TEST(SpeechData, LanguageListUsesTheLocaleNamesAndHasAFolderPerName) {
 TEST(SpeechData, EveryAlphabetLetterIsAKeyOfItsLanguagesTableAndAllIdsAreReached) {
   std::set<std::string> reached;
   for (const auto& [language, display] : languages()) {
-    auto alphabet = readPlist(kSpeech / language / "data.plist");
-    ASSERT_TRUE(alphabet) << language;
-    ASSERT_FALSE(alphabet->empty()) << language;
-    const auto& table = tableFor(language);
-    for (size_t i = 0; i < alphabet->size(); ++i) {
-      const auto& [position, letter] = (*alphabet)[i];
+    auto alphabet = readPairs(kSpeech / language / "data.plist");
+    ASSERT_FALSE(alphabet.empty()) << language;
+    auto table = tableFor(language);
+    for (size_t i = 0; i < alphabet.size(); ++i) {
+      const auto& [position, letter] = alphabet[i];
       EXPECT_EQ(position, std::to_string(i + 1)) << language;
-      auto row = table.find(letter);
-      ASSERT_NE(row, table.end()) << language << " letter " << letter;
-      reached.insert((&table == &cyrillicIds() ? "cyr:" : "lat:") + row->second);
+      auto id = game::letterIdFor(table, letter);
+      ASSERT_FALSE(id.empty()) << language << " letter " << letter;
+      reached.insert((table.data() == game::cyrillicLetters().data() ? "cyr:" : "lat:") + std::string(id));
     }
   }
-  EXPECT_EQ(reached.size(), latinIds().size() + cyrillicIds().size());
+  EXPECT_EQ(reached.size(), game::latinLetters().size() + game::cyrillicLetters().size());
 }
 
 TEST_F(SpeechClips, EveryLetterNameDecodesAndLastsAFractionOfASecondToTwoAndAHalf) {
   int checked = 0;
   for (const auto& [language, display] : languages()) {
-    auto alphabet = readPlist(kSpeech / language / "data.plist");
-    ASSERT_TRUE(alphabet) << language;
-    for (const auto& [position, letter] : *alphabet) {
+    auto alphabet = readPairs(kSpeech / language / "data.plist");
+    ASSERT_FALSE(alphabet.empty()) << language;
+    for (const auto& [position, letter] : alphabet) {
       auto path = kSpeech / language / (position + ".mp3");
       auto seconds = decodedSeconds(path);
       ASSERT_TRUE(seconds) << path << ": " << Mix_GetError();
@@ -156,10 +124,9 @@ TEST_F(SpeechClips, EveryCheerIsListedDecodesAndFitsItsMouthSequence) {
       {"cheer6", 1500}, {"cheer7", 1100},  {"cheer8", 1100},  {"cheer9", 1100},  {"cheer10", 1200},
       {"cheer11", 1200}, {"cheer12", 900}, {"cheer13", 1100}, {"cheer14", 2000}, {"cheer15", 1400}};
   for (const auto& [language, display] : languages()) {
-    auto cheers = readPlist(kSpeech / language / "cheer" / "data.plist");
-    ASSERT_TRUE(cheers) << language;
-    ASSERT_FALSE(cheers->empty()) << language;
-    for (const auto& [name, phrase] : *cheers) {
+    auto cheers = readPairs(kSpeech / language / "cheer" / "data.plist");
+    ASSERT_FALSE(cheers.empty()) << language;
+    for (const auto& [name, phrase] : cheers) {
       ASSERT_TRUE(sequenceMs.count(name)) << language << " cheer " << name;
       EXPECT_FALSE(phrase.empty()) << language << " " << name;
       auto path = kSpeech / language / "cheer" / (name + ".mp3");
