@@ -64,6 +64,26 @@ void writeSheet(const GlyphFont& font, const std::vector<const MadeLetter*>& lis
 
 }  // namespace
 
+void writeReviewSheet(const GlyphFont& font, const std::vector<const MadeLetter*>& list, const std::string& path) {
+  const int cell = 560, columns = 4;
+  const int rows = int((list.size() + columns - 1) / columns);
+  Rgba img(columns * cell, std::max(1, rows) * cell);
+  for (size_t i = 0; i < img.px.size(); i += 4) img.px[i] = img.px[i + 1] = img.px[i + 2] = img.px[i + 3] = 255;
+  const uint8_t grid[3] = {120, 120, 120};
+  for (size_t i = 0; i < list.size(); ++i) {
+    const MadeLetter& m = *list[i];
+    int ox = int(i % columns) * cell + 30, oy = int(i / columns) * cell + 40;
+    drawText(font, img, m.id, ox - 25, oy - 35, 28);
+    if (!m.ok && m.coverage.w == 0) continue;
+    drawLetter(img, m, ox, oy, 1);
+    for (int k = 0; k <= 10; ++k) {
+      for (int y = 0; y < m.coverage.h; y += 2) blend(img, ox + k * (m.coverage.w - 1) / 10, oy + y, grid, 0.6);
+      for (int x = 0; x < m.coverage.w; x += 2) blend(img, ox + x, oy + k * (m.coverage.h - 1) / 10, grid, 0.6);
+    }
+  }
+  writePng(path, img);
+}
+
 void writeContactSheets(const GlyphFont& font, const std::vector<MadeLetter>& letters, const std::string& path,
                         int perPage) {
   std::vector<const MadeLetter*> all;

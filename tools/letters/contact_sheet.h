@@ -12,4 +12,7 @@ namespace letters {
 void writeContactSheets(const GlyphFont& font, const std::vector<MadeLetter>& letters, const std::string& path,
                         int perPage);
 
+// A larger look at a few letters with a tenths grid over each box, for placing hand cuts.
+void writeReviewSheet(const GlyphFont& font, const std::vector<const MadeLetter*>& letters, const std::string& path);
+
 }  // namespace letters

@@ -87,15 +87,22 @@ void drawSpans(int y, int count, const FT_Span* spans, void* user) {
 
 Gray GlyphFont::render(const Shape& shape, int w, int h, double inset) const {
   Gray img(w, h);
-  double kx = (w - 2 * inset) / std::max(1.0, shape.width());
-  double ky = (h - 2 * inset) / std::max(1.0, shape.height());
+  renderInto(img, shape, inset, inset, w - inset, h - inset);
+  return img;
+}
+
+void GlyphFont::renderInto(Gray& img, const Shape& shape, double left, double top, double right,
+                           double bottom) const {
+  const int w = img.w, h = img.h;
+  double kx = (right - left) / std::max(1.0, shape.width());
+  double ky = (bottom - top) / std::max(1.0, shape.height());
   SpanTarget target{&img};
   for (const auto& o : shape.outlines) {
     std::vector<FT_Vector> pts(o.points.size());
     for (size_t i = 0; i < pts.size(); ++i) {
       // 26.6 pixel coordinates, y up from the image's bottom edge.
-      pts[i].x = FT_Pos(std::lround(((double(o.points[i].x) - shape.x0) * kx + inset) * 64.0));
-      pts[i].y = FT_Pos(std::lround(((double(o.points[i].y) - shape.y0) * ky + inset) * 64.0));
+      pts[i].x = FT_Pos(std::lround(((double(o.points[i].x) - shape.x0) * kx + left) * 64.0));
+      pts[i].y = FT_Pos(std::lround(((double(o.points[i].y) - shape.y0) * ky + (h - bottom)) * 64.0));
     }
     std::vector<char> tags = o.tags;
     std::vector<short> contours = o.contours;
@@ -114,7 +121,6 @@ Gray GlyphFont::render(const Shape& shape, int w, int h, double inset) const {
     params.clip_box = {0, 0, w, h};
     FT_Outline_Render(lib_, &outline, &params);
   }
-  return img;
 }
 
 }  // namespace letters

@@ -44,6 +44,9 @@ class GlyphFont {
   // Draws the shape into a w × h coverage image, its bounding box mapped onto
   // [inset, w − inset] × [inset, h − inset] (each axis scaled on its own).
   Gray render(const Shape& shape, int w, int h, double inset) const;
+  // Draws the shape over what is in `image`, its bounding box mapped onto the pixel
+  // rectangle [left, right] × [top, bottom] (y down).
+  void renderInto(Gray& image, const Shape& shape, double left, double top, double right, double bottom) const;
 
  private:
   FT_Library lib_ = nullptr;

@@ -189,7 +189,8 @@ std::vector<Candidate> lineCandidates(const LabelMap& m, int piece, int minArea,
       if (c == std::numeric_limits<double>::max()) continue;
       bool localMin = true;
       for (int j = std::max(1, k - 6); j <= std::min(bins, k + 6) && localMin; ++j) localMin = costs[size_t(j)] >= c || j == k;
-      if (localMin) out.push_back({piece, {nx, ny, lo + k}, c});
+      // Upright, level and diagonal cuts read as deliberate; others pay a little more.
+      if (localMin) out.push_back({piece, {nx, ny, lo + k}, a % 6 == 0 ? c : c * 1.06});
     }
   }
   std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.cost < b.cost; });

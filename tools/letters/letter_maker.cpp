@@ -106,8 +106,20 @@ MadeLetter makeLetter(const GlyphFont& font, const LetterRule& rule, const std::
     w = std::clamp(int(std::lround(shape->width() * s)), 51, 494);
     h = std::clamp(int(std::lround(shape->height() * s)), 235, 494);
   }
-  Gray base = font.render(*shape, w, h, kInset);
-  Gray hd = font.render(*shape, 2 * w, 2 * h, 2 * kInset);
+  Gray base(w, h), hd(2 * w, 2 * h);
+  std::vector<GlyphPart> parts = rule.parts;
+  if (parts.empty()) parts.push_back({rule.glyph, {0, 0, w, h}});
+  for (const GlyphPart& part : parts) {
+    auto partShape = part.text == rule.glyph ? shape : font.shape(part.text, kEmbolden, 0);
+    if (!partShape) {
+      std::fprintf(stderr, "letters: the font has no glyph for a part of letter %s; part skipped\n", rule.id.c_str());
+      continue;
+    }
+    const Box& b = part.box;
+    for (int k = 1; k <= 2; ++k)
+      font.renderInto(k == 1 ? base : hd, *partShape, k * (b.x + kInset), k * (b.y + kInset),
+                      k * (b.x + b.w - kInset), k * (b.y + b.h - kInset));
+  }
   // A base pixel belongs to the letter when it or any of its four "-hd" pixels is inked,
   // so one label map cuts both resolutions.
   Gray mask(w, h);
@@ -151,10 +163,16 @@ MadeLetter makeLetter(const GlyphFont& font, const LetterRule& rule, const std::
     for (int i = 0; i < labels.count(); ++i) boxes.push_back(labels.boxOf(i));
     order = chooseDealingOrder(w, h, boxes);
   }
-  if (int(order.size()) != rule.pieces) return made;
+  if (int(order.size()) != rule.pieces) {
+    made.coverage = base;
+    made.labels = labels;
+    return made;
+  }
 
   std::vector<Box> dealt;
   for (int i : order) dealt.push_back(boxes[size_t(i)]);
+  if (double share = worstVisibleShare(w, h, dealt); share < kMinVisibleShare)
+    std::fprintf(stderr, "letters: %s: a dealt piece shows only %.0f%% on a small board\n", rule.id.c_str(), share * 100);
   made.entries = rule.exact.empty() ? buildEntries(rule, w, h, dealt) : rule.exact;
 
   std::filesystem::create_directories(folder);

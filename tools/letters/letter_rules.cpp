@@ -77,10 +77,14 @@ LetterRule ruleFor(const game::LetterRow& row, bool cyrillic) {
   r.startPlaces = kStartPlaces.count(r.id) > 0;
   if (auto it = kExact.find(r.id); it != kExact.end()) r.exact = it->second;
   r.cuts = handCuts(r.id);
+  if (r.id == "O2") {
+    // The given boxes leave a gap under the circumflex that the font's Ô does not have.
+    r.parts = {{U"O", {0, 145, 335, 349}}, {U"\u0302", {84, 0, 200, 136}}};
+  }
   if (r.id == "N3") {
     // "Ng" is one letter: set tight and a little smaller so its pieces fit beside it.
     r.tracking = -140;
-    r.scale = 0.86;
+    r.scale = 0.8;
   }
   return r;
 }

@@ -13,6 +13,12 @@ struct Entry {
   std::string name, x, y, w, h, sx, sy;  // sx, sy empty when absent
 };
 
+// Part of a given-box letter: a glyph fitted into its own box of the silhouette.
+struct GlyphPart {
+  std::u32string text;
+  Box box;
+};
+
 struct LetterRule {
   std::string id;
   std::u32string glyph;
@@ -21,6 +27,7 @@ struct LetterRule {
   bool originalLast = false;
   bool startPlaces = false;
   std::vector<Entry> exact;  // a descriptor reproduced as given, art fitted to it
+  std::vector<GlyphPart> parts;  // for given descriptors whose mark needs a box of its own
   std::vector<CutSegment> cuts;  // applied before the automatic cuts
   double scale = 1.0;            // of the common letter size
   double tracking = 0;           // extra font units between the glyphs of a two-letter key

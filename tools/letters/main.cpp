@@ -2,6 +2,7 @@
 // pieces at base and "-hd" size and the descriptor, plus a contact sheet for review.
 //   quorvel_letters <font.ttf> <Puzzles folder> <contact-sheet.png>
 #include <atomic>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -43,5 +44,13 @@ int main(int argc, char** argv) {
   for (auto& t : pool) t.join();
   letters::GlyphFont font(fontPath);
   if (font.ok()) letters::writeContactSheets(font, made, sheet, 24);
+  // QUORVEL_LETTERS_REVIEW="A,O4" writes a gridded close-up of those letters beside the sheet.
+  if (const char* review = std::getenv("QUORVEL_LETTERS_REVIEW"); review && font.ok()) {
+    std::vector<const letters::MadeLetter*> picked;
+    std::string ids = std::string(",") + review + ",";
+    for (const auto& m : made)
+      if (ids.find("," + m.id + ",") != std::string::npos) picked.push_back(&m);
+    letters::writeReviewSheet(font, picked, sheet.substr(0, sheet.rfind('.')) + "-review.png");
+  }
   return failed ? 1 : 0;
 }
