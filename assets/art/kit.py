@@ -52,6 +52,11 @@ def sheet(path, frames, variants=ALL3, fixed=None, size=None, extra=None):
                    "fixed": fixed, "size": size, "extra": extra or {}})
 
 
+def parts(folder, frames):
+    """Registers loose part images rendered to the work folder only (not shipped yet)."""
+    sheet(folder, frames, variants=ALL3, extra={"pack": False})
+
+
 def document(w, h, body, defs=""):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
             f'viewBox="0 0 {w} {h}"><defs>{defs}</defs>{body}</svg>')

@@ -39,8 +39,10 @@ image(S + "about.png", 321.75, 225, info_page(322, 225, "About", [
     "Children rebuild letters from pieces,", "hear their names and watch them dance.",
     "Made for ages 3 to 6.", "Questions? Write to us."],
     group(pill_button(70, 18, CYAN) + text(35, 13, "Contact", 10, "#fff"), 161 + 30, 183.75)))
-image(S + "connect.png", 250.5, 144.75, info_page(251, 145, "Contact", [],
-      round_button(64, CYAN, icon_mail(), 125.5 - 125 + 45, 25 + 45) + round_button(64, PURPLE, icon_chat(), 125.5 + 15 + 45, 25 + 45)))
+# two 90 x 90 touch areas 25 below the top: mail from 125 left of the centre line, social from 15 right of it
+image(S + "connect.png", 250.5, 144.75, parents.page_panel(251, 145)
+      + round_button(70, CYAN, icon_mail(), 125.5 - 125 + 45, 25 + 42) + text(45.5, 132, "Mail us", 15, parents.PANEL_INK)
+      + round_button(70, PURPLE, icon_chat(), 125.5 + 15 + 45, 25 + 42) + text(185.5, 132, "Follow us", 15, parents.PANEL_INK))
 colors = [ORANGE, GREEN, CORAL, PURPLE, CYAN, MAGENTA, TANGERINE]
 names = ["Counting Garden", "Shape Parade", "Color Splash", "Animal Sounds", "Tiny Builders", "Music Box", "Puzzle Zoo"]
 for i in range(7):
@@ -77,8 +79,8 @@ image(V + "likeOrReview.png", 178.5, 118,
       + "".join(star(89 + (i - 2) * 30, 92, 12, YELLOW, darker(ORANGE, 0.85), 2.5) for i in range(5)))
 image(V + "contact-image.png", 328.5, 131.5,
       round_button(100, CYAN, icon_mail(), 90, 66) + round_button(100, PURPLE, icon_chat(), 238, 66))
-image(V + "mail.png", 160, 67.5, pill_button(160, 68, CYAN) + box(icon_mail(), 14, 14, 34) + text(96, 41, "Contact us", 19, "#fff", darker(CYAN, 0.6), 2))
-image(V + "fb.png", 173, 70, pill_button(173, 70, PURPLE) + box(icon_chat(), 14, 15, 34) + text(104, 43, "Follow us", 19, "#fff", darker(PURPLE, 0.6), 2))
+image(V + "mail.png", 160, 67.5, pill_button(160, 68, CYAN) + box(icon_mail(), 12, 16, 30) + text(94, 40, "Contact us", 17, "#fff", darker(CYAN, 0.6), 2))
+image(V + "fb.png", 173, 70, pill_button(173, 70, PURPLE) + box(icon_chat(), 14, 17, 30) + text(102, 42, "Follow us", 18, "#fff", darker(PURPLE, 0.6), 2))
 for name, color, icon in [("info", CYAN, icon_info), ("heart", CORAL, icon_heart), ("like", GREEN, icon_mail)]:
     image(V + f"buttons/{name}-on.png", 34, 34, circle(17, 17, 15.5, color, darker(color), 2) + box(icon(), 8, 8, 18))
     image(V + f"buttons/{name}-off.png", 34, 34, circle(17, 17, 15.5, "#eef6fb", "#9fd7ee", 2) + box(icon("#8fb9cc"), 8, 8, 18))

@@ -15,8 +15,8 @@ def logo(w, h):
     letters = "Quorvel"
     colors = [ORANGE, GREEN, CORAL, PURPLE, TANGERINE, CYAN, MAGENTA]
     size = h * 0.66
-    step = w * 0.132
-    x0 = w / 2 - step * 3
+    step = w * 0.124
+    x0 = w * 0.45 - step * 3
     b = ""
     for i, ch in enumerate(letters):
         c = colors[i]
@@ -24,7 +24,7 @@ def logo(w, h):
         b += (f'<text x="{x0 + i * step:g}" y="{y:g}" font-family="Andika" font-weight="bold" font-size="{size:g}" '
               f'text-anchor="middle" fill="{c}" stroke="#fff" stroke-width="{size * 0.16:g}" stroke-linejoin="round" '
               f'paint-order="stroke" transform="rotate({(-1) ** i * 4} {x0 + i * step:g} {y:g})">{ch}</text>')
-    b += star(w * 0.93, h * 0.2, h * 0.13, YELLOW, darker(ORANGE, 0.8), h * 0.03)
+    b += star(w * 0.925, h * 0.36, h * 0.14, YELLOW, darker(ORANGE, 0.8), h * 0.03)
     return b
 
 
@@ -61,10 +61,10 @@ def review():
     w, h = 458, 179
     b = page_panel(w, h)
     cx = w / 2 - 140  # hot spot centre (-140, 85), 200 x 179: the left half
-    b += rrect(12, 12, 170, 155, 18, "#fff1f3", lighter(CORAL, 0.3), 3)
-    b += path(heart_d(cx + 8, 72, 34), CORAL, darker(CORAL), 4) + shine(cx - 6, 58, 9, 5, 0.5, -30)
+    b += rrect(cx - 79, 12, 158, 155, 18, "#fff1f3", lighter(CORAL, 0.3), 3)
+    b += path(heart_d(cx, 72, 34), CORAL, darker(CORAL), 4) + shine(cx - 14, 58, 9, 5, 0.5, -30)
     for i in range(5):
-        b += star(cx + 8 + (i - 2) * 26, 132, 11, YELLOW, darker(ORANGE, 0.85), 2.5)
+        b += star(cx + (i - 2) * 26, 132, 11, YELLOW, darker(ORANGE, 0.85), 2.5)
     b += text(330, 70, "Rate us", 30, PANEL_INK)
     for i, t in enumerate(["Does your child enjoy", "the game? A review helps", "other parents find it."]):
         b += text(330, 102 + 22 * i, t, 16, "#5d5580", weight="normal")

@@ -118,6 +118,8 @@ def main():
                 entry["x"], entry["y"] = sh["fixed"][f["name"]]
             frames.append(entry)
             folders.setdefault(sh["path"], []).append((f["name"], pathlib.Path(files[""]), f["w"], f["h"]))
+        if sh["extra"].get("pack") is False:
+            continue
         manifest.append({"out": str(out / sh["path"]), "variants": list(sh["variants"]),
                          "frames": frames, "size": sh["size"], "extra": sh["extra"]})
 
