@@ -86,6 +86,34 @@ TEST_F(RenderTest, TransformsPlaceAnchorsRotationAndMirroring) {
   EXPECT_TRUE(near(at(p, 60, 50), kWhite));
 }
 
+TEST_F(RenderTest, ShapesFillTheirOutlineAndStrokeOnIt) {
+  auto framed = rect(&app.stage(), 10, 10, 40, 40, {0, 1, 0, 1});
+  framed->strokeWidth = 4;  // centred on the edge: 8..12 is stroke
+  framed->stroke = {0, 0, 1, 1};
+  auto round = RoundedRect::construct(&app.stage(), 60, 10, 40, 40, 15);
+  round->fill = {1, 0, 0, 1};
+  auto circle = Circle::construct(&app.stage(), 110, 10, 20);
+  circle->fill = {0, 0, 1, 1};
+  auto notch = Polygon::construct(&app.stage(), 160, 10, {{0, 0}, {30, 0}, {30, 10}, {10, 10}, {10, 30}, {0, 30}});
+  notch->fill = {0, 0, 0, 1};
+  auto line = Line::construct(&app.stage(), {{10, 80}, {190, 80}});
+  line->strokeWidth = 4;
+  line->stroke = {1, 0, 0, 1};
+  Pixels p = screenshot(screen, "render_shapes");
+  EXPECT_TRUE(near(at(p, 30, 30), kGreen));
+  EXPECT_TRUE(near(at(p, 9, 30), kBlue));
+  EXPECT_TRUE(near(at(p, 51, 30), kBlue));
+  EXPECT_TRUE(near(at(p, 7, 30), kWhite));
+  EXPECT_TRUE(near(at(p, 80, 30), kRed));
+  EXPECT_TRUE(near(at(p, 61, 11), kWhite));  // rounded corner
+  EXPECT_TRUE(near(at(p, 130, 30), kBlue));
+  EXPECT_TRUE(near(at(p, 112, 12), kWhite));  // outside the circle, inside its box
+  EXPECT_TRUE(near(at(p, 165, 35), {0, 0, 0, 255}));
+  EXPECT_TRUE(near(at(p, 180, 30), kWhite));  // the notch
+  EXPECT_TRUE(near(at(p, 100, 80), kRed));
+  EXPECT_TRUE(near(at(p, 100, 83), kWhite));
+}
+
 TEST_F(RenderTest, ContainerClipsItsChildren) {
   auto box = Container::construct(&app.stage(), 40, 20);
   box->x = 100;

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/display/image.h"
+#include "engine/gfx/screen.h"
+#include "engine/gfx/textures.h"
+#include "support/pixels.h"
+
+using namespace engine;
+using namespace testing_support;
+
+namespace {
+
+// Base 10x6 red, "-hd" 20x12 green, no "-ipadhd": each file shows which variant was taken.
+std::string variantFixture() {
+  std::string dir = scratchDir("textures");
+  writeSolidPng(dir + "/pic.png", 10, 6, {255, 0, 0, 255});
+  writeSolidPng(dir + "/pic-hd.png", 20, 12, {0, 255, 0, 255});
+  return dir;
+}
+
+TEST(Textures, LoadsTheVariantOfTheScreenAndKeepsBaseSizes) {
+  struct Case {
+    int windowW, windowH;
+    int pixelWidth;  // of the file loaded
+  };
+  const std::string dir = variantFixture();
+  const Case cases[] = {{100, 100, 10}, {150, 150, 20}, {400, 400, 20}};  // scales 1, 1.5, 4
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.windowW);
+    App app({.windowWidth = c.windowW, .windowHeight = c.windowH, .headless = true, .steppedClock = true,
+             .contentWidth = 100, .contentHeight = 100, .resourceDir = dir});
+    auto img = Image::construct(&app.stage(), "pic.png");
+    ASSERT_TRUE(img->loaded());
+    EXPECT_EQ(img->texture()->pixelWidth(), c.pixelWidth);
+    EXPECT_DOUBLE_EQ(img->width(), 10);
+    EXPECT_DOUBLE_EQ(img->height(), 6);
+  }
+}
+
+TEST(Textures, CachesByFileAndFreesWhatNobodyHolds) {
+  App app({.windowWidth = 100, .windowHeight = 100, .headless = true, .steppedClock = true,
+           .contentWidth = 100, .contentHeight = 100, .resourceDir = variantFixture()});
+  Textures& textures = app.service<Textures>();
+  auto a = Image::construct(&app.stage(), "pic.png", 5, 5);
+  auto b = Image::construct(&app.stage(), "pic.png", 50, 50);
+  EXPECT_EQ(a->texture(), b->texture());
+  EXPECT_EQ(textures.cachedCount(), 1u);
+  textures.purgeUnused();
+  EXPECT_EQ(textures.cachedCount(), 1u);  // still shown
+  a->removeSelf();
+  b->removeSelf();
+  a.reset();
+  b.reset();
+  app.step(16);  // removed objects are freed at the frame's end
+  textures.purgeUnused();
+  EXPECT_EQ(textures.cachedCount(), 0u);
+}
+
+TEST(Textures, UnreadableFileLogsAndGivesNothing) {
+  std::string dir = scratchDir("textures_bad");
+  {
+    FILE* f = std::fopen((dir + "/broken.png").c_str(), "wb");
+    std::fputs("not a png at all", f);
+    std::fclose(f);
+  }
+  App app({.headless = true, .steppedClock = true, .resourceDir = dir});
+  LogCapture log;
+  EXPECT_EQ(app.service<Textures>().image("broken.png"), nullptr);
+  EXPECT_EQ(app.service<Textures>().image("absent.jpg"), nullptr);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.contains("broken.png"));
+  EXPECT_TRUE(log.contains("absent.jpg"));
+}
+
+}  // namespace
