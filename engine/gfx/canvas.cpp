@@ -104,7 +104,7 @@ void Canvas::end() {
 
 uint32_t Canvas::pack(Color c) {
   float a = std::clamp(c.a, 0.f, 1.f);
-  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
   return byte(c.r * a) | byte(c.g * a) << 8 | byte(c.b * a) << 16 | byte(a) << 24;
 }
 
@@ -123,17 +123,22 @@ void Canvas::drawQuad(const Texture* texture, const Affine& m, const Rect& r, co
   if (tint.a <= 0 || clippedAway()) return;
   use(texture ? texture->id() : white_);
   reserve(4);
-  auto base = static_cast<uint16_t>(vertices_.size());
-  uint32_t rgba = pack(tint);
-  auto corner = [&](double lx, double ly, double u, double v) {
-    vertices_.push_back({float(m.a * lx + m.c * ly + m.tx), float(m.b * lx + m.d * ly + m.ty), float(u), float(v), rgba});
+  const size_t base = vertices_.size();
+  const uint32_t rgba = pack(tint);
+  vertices_.resize(base + 4);
+  Vertex* v = &vertices_[base];
+  auto corner = [&](Vertex& out, double lx, double ly, double u, double tv) {
+    out = {float(m.a * lx + m.c * ly + m.tx), float(m.b * lx + m.d * ly + m.ty), float(u), float(tv), rgba};
   };
-  corner(r.xMin, r.yMin, uv.xMin, uv.yMin);
-  corner(r.xMax, r.yMin, uv.xMax, uv.yMin);
-  corner(r.xMax, r.yMax, uv.xMax, uv.yMax);
-  corner(r.xMin, r.yMax, uv.xMin, uv.yMax);
-  const uint16_t quad[6] = {0, 1, 2, 0, 2, 3};
-  for (uint16_t i : quad) indices_.push_back(base + i);
+  corner(v[0], r.xMin, r.yMin, uv.xMin, uv.yMin);
+  corner(v[1], r.xMax, r.yMin, uv.xMax, uv.yMin);
+  corner(v[2], r.xMax, r.yMax, uv.xMax, uv.yMax);
+  corner(v[3], r.xMin, r.yMax, uv.xMin, uv.yMax);
+  const size_t at = indices_.size();
+  indices_.resize(at + 6);
+  const auto b = static_cast<uint16_t>(base);
+  uint16_t* ix = &indices_[at];
+  ix[0] = b, ix[1] = uint16_t(b + 1), ix[2] = uint16_t(b + 2), ix[3] = b, ix[4] = uint16_t(b + 2), ix[5] = uint16_t(b + 3);
 }
 
 void Canvas::drawTriangles(const Texture* texture, const Affine& m, std::span<const MeshVertex> vertices,
@@ -159,6 +164,8 @@ void Canvas::flush() {
     return;
   }
   glBindTexture(GL_TEXTURE_2D, texture_);
+  // The array buffer binding is not part of the vertex array: other GL code may have moved it.
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // Orphan and refill: the driver need not wait for the previous draw.
   glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(uint16_t), indices_.data(), GL_STREAM_DRAW);
