@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/app.h"
+#include "engine/gfx/screen.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/platform_events.h"
 
@@ -207,6 +208,7 @@ void Input::onInputPhase() {
 
 Point Input::windowToContent(double wx, double wy) const {
   if (windowMap_) return windowMap_(wx, wy);
+  if (app_.hasService<Screen>()) return app_.service<Screen>().windowToContent(wx, wy);
   // Letterbox aligned top-left: one uniform scale, the whole content area visible.
   const AppConfig& c = app_.config();
   double scale = std::min(c.windowWidth / c.contentWidth, c.windowHeight / c.contentHeight);

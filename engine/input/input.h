@@ -62,7 +62,8 @@ class Input {
   std::function<void(const KeyEvent&)> unhandledKey;
   TapCounter::Rules& tapRules() { return taps_.rules; }
 
-  // Window pixels to content units: the screen's letterbox when set, else the config's.
+  // Window coordinates to content units: a mapping when set, else the screen's letterbox,
+  // else the same letterbox computed from the config (no window made).
   void setWindowMapping(std::function<Point(double, double)> map) { windowMap_ = std::move(map); }
   Point windowToContent(double wx, double wy) const;
   bool suspended() const { return suspended_; }

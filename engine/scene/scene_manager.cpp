@@ -3,6 +3,7 @@
 #include "engine/core/app.h"
 #include "engine/core/deferred.h"
 #include "engine/core/log.h"
+#include "engine/gfx/screen.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -87,7 +88,10 @@ SceneEvent SceneManager::event(const Scene& s, SceneStage stage, const ScenePara
   return SceneEvent{s.name(), stage, params, std::move(parent)};
 }
 
-Point SceneManager::visibleSize() const { return {app_.config().contentWidth, app_.config().contentHeight}; }
+Rect SceneManager::visibleArea() const {
+  if (app_.hasService<Screen>() && app_.service<Screen>().ready()) return app_.service<Screen>().visibleContent();
+  return {0, 0, app_.config().contentWidth, app_.config().contentHeight};
+}
 
 void SceneManager::setTouchesBlocked(bool blocked) { app_.service<Input>().setTouchesBlocked(blocked); }
 
@@ -166,8 +170,7 @@ void SceneManager::startShowOverlay(Request& r) {
   Scene* in = obtain(r.name, r.options.params);
   if (!in) return;
   if (r.options.isModal) {
-    Point size = visibleSize();
-    modalBlocker_ = std::make_shared<TouchBlocker>(Rect{0, 0, size.x, size.y});
+    modalBlocker_ = std::make_shared<TouchBlocker>(visibleArea());
     layer_->insert(modalBlocker_);
   }
   layer_->insert(in->viewPtr());
@@ -196,15 +199,15 @@ void SceneManager::advance(double ms) {
   if (!active_) return;
   active_->elapsed += ms;
   double t = active_->time > 0 ? active_->elapsed / active_->time : 1;
-  Point size = visibleSize();
+  Rect area = visibleArea();
   Scene* in = scene(active_->incoming);
   Scene* out = scene(active_->outgoing);
   DisplayObject* inView = in ? in->viewPtr().get() : nullptr;
   DisplayObject* outView = out ? out->viewPtr().get() : nullptr;
   if (active_->kind == Request::HideOverlay)
-    placeForTransition(active_->effect, 1 - t, size.x, size.y, outView, nullptr);  // back the way it came
+    placeForTransition(active_->effect, 1 - t, area.width(), area.height(), outView, nullptr);  // back the way it came
   else
-    placeForTransition(active_->effect, t, size.x, size.y, inView, outView);
+    placeForTransition(active_->effect, t, area.width(), area.height(), inView, outView);
   if (t >= 1) finish();
 }
 

@@ -25,6 +25,7 @@ AppConfig configFor(const HarnessOptions& o) {
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   app_ = std::make_unique<App>(configFor(options_));
+  if (options_.screen) app_->service<Screen>();
   // Made up front so the scene layer sits at the bottom of the stage.
   app_->service<Input>();
   app_->service<SceneManager>();
@@ -112,7 +113,10 @@ void Harness::monkey(MonkeyOptions options) {
   }
 }
 
-Rect Harness::visibleArea() const { return {0, 0, options_.contentWidth, options_.contentHeight}; }
+Rect Harness::visibleArea() const {
+  if (app_->hasService<Screen>() && app_->service<Screen>().ready()) return app_->service<Screen>().visibleContent();
+  return {0, 0, options_.contentWidth, options_.contentHeight};
+}
 
 void Harness::keyDown(const std::string& keyName) {
   input().injectKey(keyName, KeyPhase::Down);
@@ -141,9 +145,17 @@ void Harness::resume() {
 
 std::string Harness::dumpTree() const { return engine::dumpTree(app_->stage()); }
 
-bool Harness::screenshot(const std::string& name) {
-  std::string dir = options_.outputDir.empty() ? "." : options_.outputDir;
-  return app_->service<Screen>().saveScreenshot(dir + "/" + name + ".png");
+bool Harness::screenshot(const std::string& name, std::string* path) {
+  if (!app_->hasService<Screen>() || !app_->service<Screen>().ready()) {
+    logLine("harness: no screen to take \"" + name + "\" from");
+    return false;
+  }
+  std::filesystem::path dir = options_.outputDir.empty() ? std::filesystem::current_path() : std::filesystem::path(options_.outputDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string file = (dir / (name + ".png")).string();
+  if (path) *path = file;
+  return app_->service<Screen>().saveScreenshot(file);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct HarnessOptions {
   double contentWidth = 1024, contentHeight = 768;
   std::string resourceDir;  // empty: the resources this build generated
   std::string outputDir;    // where screenshots go (tests pass QUORVEL_TEST_OUTPUT)
+  bool screen = true;       // an offscreen window and GL context: drawing, screenshots
 };
 
 class Harness {
@@ -89,12 +90,14 @@ class Harness {
   }
   // One line per object: indent, kind, name, position, flags.
   std::string dumpTree() const;
-  // Renders the stage into outputDir/name.png; false (and a log line) when it cannot.
-  bool screenshot(const std::string& name);
+  // The visible area in content units (the window may show more than the content area).
+  Rect visibleArea() const;
+  // Renders the stage into outputDir/name.png (the folder is made); false (and a log
+  // line) when it cannot. Returns the path written in `path` when given.
+  bool screenshot(const std::string& name, std::string* path = nullptr);
 
  private:
   void touch(TouchPhase phase, double x, double y, int id);
-  Rect visibleArea() const;
 
   HarnessOptions options_;
   LogCapture log_;

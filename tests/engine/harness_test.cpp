@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/display/shapes.h"
 #include "engine/testing/harness.h"
 #include "support/test_box.h"
 
@@ -81,6 +84,22 @@ TEST(Harness, MonkeyRunsAreRepeatableBySeed) {
   };
   EXPECT_EQ(run(7), run(7));
   EXPECT_NE(run(7), run(8));
+}
+
+TEST(Harness, ScreenshotsLandInTheOutputFolder) {
+  Harness h({.outputDir = std::string(QUORVEL_TEST_OUTPUT) + "/harness"});
+  auto r = RectShape::construct(&h.stage(), 100, 100, 200, 200);
+  r->fill = {1, 0, 0, 1};
+  h.frames(1);
+  std::string path;
+  std::filesystem::remove(std::string(QUORVEL_TEST_OUTPUT) + "/harness/red.png");
+  ASSERT_TRUE(h.screenshot("red", &path));
+  EXPECT_EQ(path, std::string(QUORVEL_TEST_OUTPUT) + "/harness/red.png");
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+
+  Harness blind({.screen = false});
+  EXPECT_FALSE(blind.screenshot("none"));
+  EXPECT_TRUE(blind.log().contains("no screen"));
 }
 
 TEST(Harness, KeysAndLifeEventsReachListeners) {

@@ -173,6 +173,27 @@ TEST(SceneManager, ModalOverlayShieldsTheSceneBeneath) {
   }
 }
 
+TEST(SceneManager, ShieldAndSlidesSpanTheWholeWindow) {
+  // A wide window shows more than the 1024-unit content area, to the right.
+  Harness h({.windowWidth = 1600, .windowHeight = 768});
+  ASSERT_DOUBLE_EQ(h.visibleArea().width(), 1600);
+  h.scenes().registerScene("game", SceneHandlers{.create = [](Scene& s, SceneEvent&) {
+    box(s.view(), "board", 0, 0, 1600, 768);
+  }});
+  h.scenes().registerScene("panel", SceneHandlers{});
+  h.start("game");
+  int touches = 0;
+  h.find("board")->addTouchListener([&](TouchEvent&) { return ++touches > 0; });
+  h.scenes().showOverlay("panel", {.isModal = true});
+  h.settle();
+  h.tap(1500, 10);
+  EXPECT_EQ(touches, 0);
+  h.scenes().registerScene("next", SceneHandlers{});
+  h.scenes().gotoScene("next", {.effect = SceneEffect::SlideLeft, .time = 400});
+  h.frames(1);
+  EXPECT_NEAR(h.scenes().scene("next")->view().x, 1600, 1);
+}
+
 TEST(SceneManager, PurgeKeepsTheCurrentSceneAndTheOverlay) {
   Harness h;
   Lifecycle l;
