@@ -50,6 +50,14 @@ fs::path ensurePrivate(const fs::path& dir) {
 
 void setUserDirsRoot(const fs::path& root) { gUserRoot = root; }
 
+namespace {
+fs::path userRoot() {
+  if (!gUserRoot.empty()) return gUserRoot;
+  const char* env = std::getenv("QUORVEL_USER_DIRS");
+  return env && *env ? fs::path(env) : fs::path();
+}
+}  // namespace
+
 fs::path resourceDir() {
   if (App::exists() && !App::current().config().resourceDir.empty()) return App::current().config().resourceDir;
   std::error_code ec;
@@ -57,12 +65,12 @@ fs::path resourceDir() {
 }
 
 fs::path dataDir() {
-  if (!gUserRoot.empty()) return ensurePrivate(gUserRoot / "data");
+  if (auto root = userRoot(); !root.empty()) return ensurePrivate(root / "data");
   return ensurePrivate(envDir("XDG_DATA_HOME", ".local/share") / "quorvel");
 }
 
 fs::path temporaryDir() {
-  if (!gUserRoot.empty()) return ensurePrivate(gUserRoot / "tmp");
+  if (auto root = userRoot(); !root.empty()) return ensurePrivate(root / "tmp");
   return ensurePrivate(envDir("XDG_CACHE_HOME", ".cache") / "quorvel" / "tmp");
 }
 

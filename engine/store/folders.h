@@ -20,8 +20,9 @@ std::filesystem::path temporaryDir();
 std::filesystem::path documentsDir();
 std::filesystem::path baseDir(BaseDir base);
 
-// Puts every user folder under `root` (data/, tmp/, documents/); an empty path restores
-// the defaults. Tests point this at a scratch folder.
+// Puts every user folder under `root` (data/, tmp/, data/Documents/); an empty path
+// restores the defaults. Tests point this at a scratch folder; without a call, the
+// environment's QUORVEL_USER_DIRS does the same (a fresh profile for a developer run).
 void setUserDirsRoot(const std::filesystem::path& root);
 
 // The full path of `name` inside the base folder (names use '/' as in the resource tree).

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "engine/core/log.h"
@@ -39,6 +40,13 @@ std::optional<JsonValue> walk(const JsonValue& table, std::string_view rest) {
   }
   if (!at->is_structured()) return std::nullopt;
   return *at;
+}
+
+bool finiteThroughout(const JsonValue& value) {
+  if (value.is_number_float()) return std::isfinite(value.get<double>());
+  for (const auto& child : value)
+    if (value.is_structured() && !finiteThroughout(child)) return false;
+  return true;
 }
 
 }  // namespace
@@ -97,6 +105,11 @@ std::optional<JsonValue> Preferences::getValue(std::string_view key) const {
 bool Preferences::save(const JsonValue& table) {
   if (!table.is_object()) {
     logLine("preferences: save takes a table of keys and values");
+    return false;
+  }
+  // JSON has no form for them: they would come back unreadable.
+  if (!finiteThroughout(table)) {
+    logLine("preferences: a save with an infinite or undefined number was refused");
     return false;
   }
   if (!db_.exec("BEGIN IMMEDIATE")) return false;

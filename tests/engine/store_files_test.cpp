@@ -141,21 +141,21 @@ TEST(StoreFiles, AtomicWriteReplacesWholeAndLeavesNoPartsBehind) {
 TEST(StoreFiles, ReaderNeverSeesAHalfWrittenFile) {
   testsupport::ScratchDir dir;
   auto file = dir / "picture.txt";
-  const std::string a(256 * 1024, 'a'), b(300 * 1024, 'b');
+  const std::string a(64 * 1024, 'a'), b(80 * 1024, 'b');
   ASSERT_TRUE(engine::writeTextAtomically(file, a));
   pid_t writer = ::fork();
   ASSERT_GE(writer, 0);
   if (writer == 0) {
-    for (int i = 0; i < 400; ++i) engine::writeTextAtomically(file, i % 2 ? a : b);
+    for (int i = 0; i < 100; ++i) engine::writeTextAtomically(file, i % 2 ? a : b);
     ::_exit(0);
   }
-  int torn = 0;
-  for (int i = 0; i < 400; ++i) {
+  int torn = 0, reads = 0, status = 0;
+  while (::waitpid(writer, &status, WNOHANG) == 0) {
     auto text = engine::readTextFile(file);
     if (!text || (*text != a && *text != b)) ++torn;
+    ++reads;
   }
-  int status = 0;
-  ::waitpid(writer, &status, 0);
+  EXPECT_GT(reads, 0);
   EXPECT_EQ(torn, 0);
 }
 

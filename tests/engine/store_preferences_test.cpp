@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -60,9 +61,12 @@ TEST(StorePreferences, LaterSaveReplacesAndNullUnsets) {
   ASSERT_TRUE(prefs.save({{"dificulty", "easy"}, {"music", nullptr}}));
   EXPECT_EQ(prefs.getValue("dificulty"), JsonValue("easy"));
   EXPECT_FALSE(prefs.getValue("music"));
-  LogCapture log;
-  EXPECT_FALSE(prefs.save(JsonValue("not a table")));
-  EXPECT_EQ(log.lines().size(), 1u);
+  for (const JsonValue& refused : {JsonValue("not a table"), JsonValue{{"dificulty", "hard"}, {"scale", NAN}},
+                                   JsonValue{{"dificulty", "hard"}, {"deep", {{"x", {1, INFINITY}}}}}}) {
+    LogCapture log;
+    EXPECT_FALSE(prefs.save(refused)) << refused.dump();
+    EXPECT_EQ(log.lines().size(), 1u) << refused.dump();
+  }
   EXPECT_EQ(prefs.getValue("dificulty"), JsonValue("easy"));
 }
 
