@@ -322,6 +322,12 @@ def render(recipe, seed):
     for start, amp, data in rendered:
         for i, x in enumerate(data):
             mix[start + i] += amp * x
+    drive = recipe.get("soft_limit")
+    if drive:
+        # Rounds off the sharpest transients (hand claps) so the body of the
+        # sound, not a few peaks, decides how loud it can be made.
+        peak = max(abs(x) for x in mix) or 1.0
+        mix = array.array("d", (math.tanh(drive * x / peak) for x in mix))
     return mix
 
 
