@@ -1,0 +1,24 @@
+#pragma once
+// The start-up sequence: makes every global service in order, reads the stored
+// settings, settles the language, loads its alphabet, logs the start and opens the home
+// scene. Runs once per launch, before the first frame of any scene.
+#include <string>
+
+namespace engine {
+class App;
+}
+
+namespace game {
+
+struct Globals;
+
+struct StartupOptions {
+  bool fakeAds = false;  // the stand-in advert library (--fake-ads) counts as a device's
+  int pixelWidth = 0, pixelHeight = 0;  // the screen; 0: the app's content size
+  std::string firstScene = "Scenes.landing";
+  double calendarSeconds = -1;  // now, for the install day; < 0: the system's clock
+};
+
+Globals& startup(engine::App& app, const StartupOptions& options = {});
+
+}  // namespace game
