@@ -81,6 +81,7 @@ void Canvas::begin(int targetWidth, int targetHeight, double pixelsPerUnit) {
   vertices_.clear();
   indices_.clear();
   clips_.clear();
+  stencilLevel_ = 0;
   texture_ = white_;
   blend_ = BlendMode::Normal;
   if (!ready()) return;
@@ -90,6 +91,7 @@ void Canvas::begin(int targetWidth, int targetHeight, double pixelsPerUnit) {
   glEnable(GL_BLEND);
   applyBlend();
   applyClip();
+  applyStencilTest();
   glUseProgram(program_.id());
   glUniform2f(uScale_, float(2.0 * ppu_ / targetWidth_), float(-2.0 * ppu_ / targetHeight_));
   glBindVertexArray(vao_);
@@ -100,6 +102,7 @@ void Canvas::end() {
   flush();
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
 }
 
 uint32_t Canvas::pack(Color c) {
@@ -201,20 +204,50 @@ void Canvas::pushClip(const Affine& world, const Rect& r) {
   flush();
   Rect px = (Affine::scale(ppu_, ppu_) * world).applyBounds(r);
   if (!clips_.empty()) {
-    const Rect& outer = clips_.back();
+    const Rect& outer = clips_.back().scissor;
     px = {std::max(px.xMin, outer.xMin), std::max(px.yMin, outer.yMin), std::min(px.xMax, outer.xMax),
           std::min(px.yMax, outer.yMax)};
     if (px.empty()) px = Rect::none();
   }
-  clips_.push_back(px);
+  // An upright box is exactly its scissor; anything turned needs its shape.
+  bool upright = std::abs(world.b) < 1e-9 && std::abs(world.c) < 1e-9;
+  bool stencil = !upright && !px.empty();
+  clips_.push_back({px, stencil, world, r});
   applyClip();
+  if (stencil) markStencil(world, r, +1);
 }
 
 void Canvas::popClip() {
   if (clips_.empty()) return;
   flush();
+  Clip c = clips_.back();
+  if (c.stencil) markStencil(c.world, c.local, -1);
   clips_.pop_back();
   applyClip();
+}
+
+void Canvas::markStencil(const Affine& world, const Rect& r, int direction) {
+  if (!ready()) return;
+  // Only pixels at the current level change, so a nested clip stays inside its parents.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, stencilLevel_, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, direction > 0 ? GL_INCR : GL_DECR);
+  drawQuad(nullptr, world, r, {0, 0, 1, 1}, {1, 1, 1, 1});
+  flush();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  stencilLevel_ += direction;
+  applyStencilTest();
+}
+
+void Canvas::applyStencilTest() {
+  if (stencilLevel_ <= 0) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, stencilLevel_, 0xff);
 }
 
 void Canvas::applyClip() {
@@ -223,7 +256,7 @@ void Canvas::applyClip() {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
-  const Rect& c = clips_.back();
+  const Rect& c = clips_.back().scissor;
   glEnable(GL_SCISSOR_TEST);
   if (c.empty()) {
     glScissor(0, 0, 0, 0);

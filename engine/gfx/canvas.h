@@ -48,10 +48,11 @@ class Canvas {
                      std::span<const uint16_t> indices, Color tint);
 
   // Clips what follows to the local rectangle `r` under `world`; clips nest by
-  // intersection. A rotated clip clips to its bounding box.
+  // intersection. Upright clips use the scissor box; rotated or skewed ones also mark
+  // their exact shape in the stencil buffer.
   void pushClip(const Affine& world, const Rect& r);
   void popClip();
-  bool clippedAway() const { return !clips_.empty() && clips_.back().empty(); }
+  bool clippedAway() const { return !clips_.empty() && clips_.back().scissor.empty(); }
 
   // Counters of the current frame, for benchmarks and tests.
   int drawCalls() const { return drawCalls_; }
@@ -67,6 +68,9 @@ class Canvas {
   void flush();
   void applyBlend();
   void applyClip();
+  void applyStencilTest();
+  // Draws the clip's quad into the stencil only, raising (+1) or lowering (-1) its level.
+  void markStencil(const Affine& world, const Rect& r, int direction);
   static uint32_t pack(Color c);
 
   ShaderProgram program_;
@@ -76,7 +80,14 @@ class Canvas {
   std::vector<uint16_t> indices_;
   GLuint texture_ = 0;
   BlendMode blend_ = BlendMode::Normal;
-  std::vector<Rect> clips_;  // in target pixels, y down
+  struct Clip {
+    Rect scissor;  // in target pixels, y down
+    bool stencil;  // whether this clip raised the stencil level
+    Affine world;
+    Rect local;
+  };
+  std::vector<Clip> clips_;
+  int stencilLevel_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
   double ppu_ = 1;
   int drawCalls_ = 0, triangles_ = 0;

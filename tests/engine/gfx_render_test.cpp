@@ -132,6 +132,26 @@ TEST_F(RenderTest, ContainerClipsItsChildren) {
   EXPECT_TRUE(box->insideClip(box->contentToLocal(110, 50)));
 }
 
+TEST_F(RenderTest, TurnedContainersClipToTheirExactShape) {
+  DisplayObject::setDefaultAnchor(0.5, 0.5);
+  auto diamond = Container::construct(&app.stage(), 40, 40);
+  diamond->x = 50;
+  diamond->y = 50;
+  diamond->rotation = 45;  // corners at 50 +- 28 on each axis
+  auto inner = Container::construct(diamond.get(), 40, 10);  // a bar across it, turned with it
+  rect(inner.get(), 0, 0, 100, 100, {0, 0, 1, 1});
+  auto after = rect(&app.stage(), 150, 50, 20, 20, {1, 0, 0, 1});  // drawn after: unclipped
+  rect(diamond.get(), 0, 0, 100, 100, {1, 0, 0, 1});
+  diamond->toBack(diamond->child(1).get());
+  Pixels p = screenshot(screen, "render_turned_clip");
+  EXPECT_TRUE(near(at(p, 50, 30), kRed));
+  EXPECT_TRUE(near(at(p, 27, 27), kWhite));  // inside the bounding box, outside the diamond
+  EXPECT_TRUE(near(at(p, 50, 50), kBlue));
+  EXPECT_TRUE(near(at(p, 58, 58), kBlue));  // along the bar, which runs down to the right
+  EXPECT_TRUE(near(at(p, 58, 42), kRed));   // off the bar
+  EXPECT_TRUE(near(at(p, 150, 50), kRed));
+}
+
 TEST_F(RenderTest, TextDrawsInItsFillColourAndWraps) {
   app.mutableConfig().resourceDir = QUORVEL_DEFAULT_RESOURCES;
   auto line = Text::construct(&app.stage(), {.text = "Hello", .x = 10, .y = 10, .font = "Roboto-Bold.ttf", .fontSize = 30});
