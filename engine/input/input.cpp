@@ -146,6 +146,12 @@ bool Input::dispatchTouch(TouchEvent& e) {
     e.target = o.get();
     if (o->dispatchTouch(e)) return true;
   }
+  // Listeners put on the stage object itself count as stage listeners, ahead of the rest.
+  Group& stage = app_.stage();
+  if (stage.hasTouchListeners()) {
+    e.target = &stage;
+    if (stage.dispatchTouch(e)) return true;
+  }
   e.target = nullptr;
   return runUntilHandled(stageTouch_, e);
 }

@@ -208,7 +208,7 @@ void SceneManager::advance(double ms) {
     placeForTransition(active_->effect, 1 - t, area.width(), area.height(), outView, nullptr);  // back the way it came
   else
     placeForTransition(active_->effect, t, area.width(), area.height(), inView, outView);
-  if (t >= 1) finish();
+  if (t >= 1 - 1e-9) finish();  // frames of 1/60 s rarely add up to the time exactly
 }
 
 void SceneManager::finish() {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/gfx/screen.h"
+#include "engine/input/hit_test.h"
 #include "engine/testing/dump_tree.h"
 
 namespace engine {
@@ -141,6 +142,12 @@ void Harness::suspend() {
 void Harness::resume() {
   input().injectSystem(SystemEventType::Resume);
   frames(1);
+}
+
+std::vector<std::string> Harness::namesAt(double x, double y) const {
+  std::vector<std::string> names;
+  for (auto& o : objectsAt(app_->stage(), {x, y})) names.push_back(o->name);
+  return names;
 }
 
 std::string Harness::dumpTree() const { return engine::dumpTree(app_->stage()); }

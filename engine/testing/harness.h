@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -88,6 +89,8 @@ class Harness {
   std::shared_ptr<T> findAs(const std::string& name) const {
     return std::dynamic_pointer_cast<T>(find(name));
   }
+  // Names of the objects a touch at (x, y) would visit, front to back ("" for unnamed).
+  std::vector<std::string> namesAt(double x, double y) const;
   // One line per object: indent, kind, name, position, flags.
   std::string dumpTree() const;
   // The visible area in content units (the window may show more than the content area).

@@ -36,7 +36,8 @@ TEST(InputDispatch, FrontToBackUntilHandled) {
       {"front handles", true, true, true, "front:began "},
       {"front passes to its group", true, false, true, "front:began group:began "},
       {"group passes to the object beneath", true, false, false, "front:began group:began back:began "},
-      {"nobody handles: stage hears it", false, false, false, "front:began group:began back:began stage:began "},
+      {"nobody handles: stage hears it", false, false, false,
+       "front:began group:began back:began stage:began input:began "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -51,10 +52,12 @@ TEST(InputDispatch, FrontToBackUntilHandled) {
     r.listen(group, c.groupHandles);
     r.listen(front, c.frontHandles);
     r.listen(elsewhere, true);
+    r.listen(h.app().stagePtr(), false);
     h.input().addStageTouchListener([&](TouchEvent& e) {
-      r.log += std::string("stage:") + toString(e.phase) + " ";
+      r.log += std::string("input:") + toString(e.phase) + " ";
       return true;
     });
+    EXPECT_EQ(h.namesAt(60, 60), (std::vector<std::string>{"front", "group", "back"}));
     h.touchBegan(60, 60);
     EXPECT_EQ(r.log, c.expected);
   }

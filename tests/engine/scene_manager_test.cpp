@@ -44,9 +44,9 @@ TEST(SceneManager, LifecycleOrderThroughATimedMove) {
   h.frames(1);
   EXPECT_EQ(l.take(), "B:create A:hide-will B:show-will ");
   EXPECT_EQ(h.scenes().currentSceneName(), "B");
-  h.advance(350);
+  h.frames(23);
   EXPECT_EQ(l.take(), "");
-  h.advance(60);
+  h.frames(1);  // 24 frames of 1/60 s make the 400 ms
   EXPECT_EQ(l.take(), "A:hide-did B:show-did ");
   h.scenes().gotoScene("A", {.effect = SceneEffect::CrossFade, .time = 200});
   h.settle();
