@@ -160,7 +160,7 @@ std::vector<int> SdlAudioBackend::takeFinished() {
   std::vector<int> out = std::move(finished_);
   finished_.clear();
   for (int c : out)
-    if (c == musicChannel_) musicChannel_ = 0;
+    if (c == musicChannel_) musicChannel_ = gMusicChannel = 0;
   return out;
 }
 

@@ -1,4 +1,5 @@
 // The real SDL_mixer under SDL's dummy driver, with sounds made by sox for the test.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -68,6 +69,23 @@ TEST(AudioMixer, PlaysAnMp3ToItsEndAndReportsItOnTheMainThread) {
   EXPECT_TRUE(runUntil(app, [&] { return stopped; }));
   app.step(10);
   EXPECT_EQ(ends, 2);
+}
+
+TEST(AudioMixer, ChannelVolumesReachTheMixerVoices) {
+  auto tone = makeTone("long.mp3", 2);
+  App app({.steppedClock = true});
+  auto& audio = app.service<Audio>();
+  audio.setVolume(8, 0.5);
+  audio.setVolume(1, 0.25);
+  audio.play(audio.loadSound(tone.string()), {.channel = 8});
+  audio.play(audio.loadStream(tone.string()), {.channel = 1, .fadeInMs = 1000});
+  EXPECT_EQ(Mix_Volume(7, -1), MIX_MAX_VOLUME / 2);  // channel 8 is the mixer's eighth voice
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);                 // the stream fades in from silence
+  app.step(1000);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+  audio.fadeVolume(8, 0, 100);
+  app.step(100);
+  EXPECT_EQ(Mix_Volume(7, -1), 0);
 }
 
 TEST(AudioMixer, MissingAndUndecodableFilesLogOneLineAndPlayNothing) {
