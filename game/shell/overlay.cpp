@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/app.h"
+#include "engine/gfx/screen.h"
 #include "engine/input/events.h"
 
 namespace game {
@@ -41,7 +42,10 @@ TimedWaits::~TimedWaits() {
   for (auto& [key, wait] : waits_) wait->waits_ = nullptr;
 }
 
+// The whole visible screen: with a letterbox wider than the content, more than the content area.
 engine::Rect TimedWaits::screen() const {
+  if (app_.hasService<engine::Screen>() && app_.service<engine::Screen>().ready())
+    return app_.service<engine::Screen>().visibleContent();
   return {0, 0, app_.config().contentWidth, app_.config().contentHeight};
 }
 
