@@ -1,19 +1,33 @@
-// The game's entry point: a landscape window showing a placeholder scene until the shell lands.
+// The game's entry point: the content area from the window's shape, the window, the
+// start-up sequence and the frame loop. Developer options: --window WxH, --locale xx,
+// --scene NAME, --fake-ads, --fullscreen, --resources DIR.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
+#include "engine/platform/system_facts.h"
+#include "engine/scene/scene_manager.h"
+#include "game/shell/settings.h"
+#include "game/shell/startup.h"
 
 namespace game {
 extern const char* const kGameName;
 }
 
 namespace {
+
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+double msSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
 
 bool parseSize(const char* text, int& w, int& h) {
   int a = 0, b = 0;
@@ -23,20 +37,19 @@ bool parseSize(const char* text, int& w, int& h) {
   return true;
 }
 
-void showPlaceholder(engine::App& app, engine::Screen& screen) {
-  auto backdrop = engine::RectShape::construct(&app.stage(), 0, 0, 0, 0);
-  backdrop->anchorX = backdrop->anchorY = 0;
-  backdrop->fill = {0.15f, 0.38f, 0.67f, 1};
-  auto title = engine::Text::construct(&app.stage(), {.text = game::kGameName, .font = "DoctorSoosBold.ttf", .fontSize = 120});
-  title->fill = {1, 0.85f, 0.2f, 1};
-  // The window may be resized: keep the backdrop over all of it and the title centred.
-  app.addPhaseHook(engine::Phase::FrameListeners, [&app, &screen, backdrop, title] {
+// Stands in for the home scene until it exists: a backdrop and the title.
+void registerPlaceholderHome(engine::SceneManager& scenes, engine::Screen& screen) {
+  if (scenes.isRegistered("Scenes.landing")) return;
+  scenes.registerScene("Scenes.landing", engine::SceneHandlers{.create = [&screen](engine::Scene& s, engine::SceneEvent&) {
     engine::Rect v = screen.visibleContent();
-    backdrop->w = v.width();
-    backdrop->h = v.height();
-    title->x = app.config().contentWidth / 2;
-    title->y = app.config().contentHeight / 2;
-  }, backdrop->token());
+    auto backdrop = engine::RectShape::construct(&s.view(), 0, 0, v.width(), v.height());
+    backdrop->anchorX = backdrop->anchorY = 0;
+    backdrop->fill = {0.15f, 0.38f, 0.67f, 1};
+    auto title = engine::Text::construct(&s.view(), {.text = game::kGameName, .font = "DoctorSoosBold.ttf", .fontSize = 120});
+    title->fill = {1, 0.85f, 0.2f, 1};
+    title->x = v.width() / 2;
+    title->y = v.height() / 2;
+  }});
 }
 
 }  // namespace
@@ -45,6 +58,8 @@ int main(int argc, char** argv) {
   engine::AppConfig config;
   config.title = game::kGameName;
   config.resourceDir = QUORVEL_DEFAULT_RESOURCES;
+  game::StartupOptions startup;
+  std::string locale;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--resources") && i + 1 < argc) {
       config.resourceDir = argv[++i];
@@ -53,15 +68,41 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvel: --window wants WIDTHxHEIGHT, got %s\n", argv[i]);
     } else if (!std::strcmp(argv[i], "--fullscreen")) {
       config.fullscreen = true;
+    } else if (!std::strcmp(argv[i], "--locale") && i + 1 < argc) {
+      locale = argv[++i];
+    } else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) {
+      startup.firstScene = argv[++i];
+    } else if (!std::strcmp(argv[i], "--fake-ads")) {
+      startup.fakeAds = true;
+    } else {
+      std::fprintf(stderr, "quorvel: unknown option %s\n", argv[i]);
     }
   }
+  // The jigsaw needs the content area of a 4:3 screen at least.
+  auto window = game::atLeastFourThree(config.windowWidth, config.windowHeight);
+  config.windowWidth = window.width, config.windowHeight = window.height;
+  game::BuildSettings build = game::buildSettingsFor(window.width, window.height);
+  config.contentWidth = build.longSide;  // landscape: the long side is the width
+  config.contentHeight = build.shortSide;
+
   engine::App app(config);
   engine::Screen& screen = app.service<engine::Screen>();
   if (!screen.ready()) return 1;
-  // The input service pumps SDL's events (a closed window requests the quit); touches
-  // map through the screen's letterbox.
+  auto& facts = app.service<engine::SystemFacts>();
+  facts.setPixelSize(screen.pixelWidth(), screen.pixelHeight());
+  if (!locale.empty()) facts.setLocaleLanguage(locale);
+  // Touches map through the screen's letterbox.
   engine::Input& input = app.service<engine::Input>();
   input.setWindowMapping([&screen](double wx, double wy) { return screen.windowToContent(wx, wy); });
-  showPlaceholder(app, screen);
+  registerPlaceholderHome(app.service<engine::SceneManager>(), screen);
+  const double windowReady = msSinceStart();
+  game::startup(app, startup);
+  engine::logLine("start: window after " + std::to_string(int(windowReady)) + " ms, services after " +
+                  std::to_string(int(msSinceStart())) + " ms");
+  bool drawn = false;
+  app.addPhaseHook(engine::Phase::Draw, [&drawn] {
+    if (!drawn) engine::logLine("start: first frame after " + std::to_string(int(msSinceStart())) + " ms");
+    drawn = true;
+  });
   return app.run();
 }
