@@ -86,7 +86,22 @@ for name, color, icon in [("info", CYAN, icon_info), ("heart", CORAL, icon_heart
     image(V + f"buttons/{name}-off.png", 34, 34, circle(17, 17, 15.5, "#eef6fb", "#9fd7ee", 2) + box(icon("#8fb9cc"), 8, 8, 18))
 
 # --- more-apps badge and page -----------------------------------------------------------
-image(V2 + "more-apps.png", 107, 45.5, pill_button(107, 46, TANGERINE) + text(66, 29, "More", 17, "#fff", darker(TANGERINE, 0.6), 2))
+
+
+def badge():
+    # The app icon shows through a round window: a radius-26 circle at (3.6, 3) of the badge
+    # drawn at the usual 1.25 scale, so 20.8 units round (23.7, 23.2) in the picture.
+    cx, cy, r = 23.7, 23.2, 20.8
+    pill = "M24 6 H89 A16.5 16.5 0 0 1 89 39 H24 Z"
+    b = (f'<mask id="hole"><rect width="107" height="46" fill="#fff"/>{circle(cx, cy, r, "#000")}</mask>'
+         f'<g mask="url(#hole)">{path(pill, TANGERINE, darker(TANGERINE), 2.5)}</g>')
+    b += rrect(48, 9, 40, 7, 3.5, "#fff", extra=' fill-opacity="0.3"')
+    b += box(icon_grid(), 57, 9.5, 27)
+    b += circle(cx, cy, r + 1.2, "none", "#fff", 3.5) + circle(cx, cy, r + 2.8, "none", darker(TANGERINE), 1.5)
+    return b
+
+
+image(V2 + "more-apps.png", 107, 45.5, badge())
 for i in range(6):
     c = colors[i]
     image(V2 + f"icons/app{i + 1}.png", 132, 132,
