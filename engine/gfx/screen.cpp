@@ -34,28 +34,38 @@ Screen::Screen(App& app) : app_(app) {
     return;
   }
   videoInited_ = true;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-  flags |= cfg.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  if (cfg.fullscreen && !cfg.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, cfg.windowWidth), std::max(1, cfg.windowHeight), flags);
+  // Smooth edges for shapes on the screen; some drivers refuse multisampling, so try without.
+  for (int samples : {cfg.headless ? 0 : 4, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    flags |= cfg.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (cfg.fullscreen && !cfg.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, cfg.windowWidth), std::max(1, cfg.windowHeight), flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (context_ || samples == 0) break;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
   if (!window_) {
     logLine(std::string("no window: ") + SDL_GetError());
     return;
   }
-  context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     logLine(std::string("no GL ES 3.0 context: ") + SDL_GetError());
     return;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  // Vsync paces the real-time loop; headless runs are stepped and must not wait.
-  SDL_GL_SetSwapInterval(cfg.headless ? 0 : 1);
+  // Vsync paces the real-time loop (adaptive where offered: a late frame tears rather than
+  // waiting a whole refresh); headless runs are stepped and must not wait.
+  if (cfg.headless) SDL_GL_SetSwapInterval(0);
+  else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   setGlContextAlive(true);
   canvas_ = std::make_unique<Canvas>();
   drawEachFrame = !cfg.headless;
@@ -122,32 +132,61 @@ void Screen::drawFrame() {
   render();
 }
 
+namespace {
+
+// A framebuffer of renderbuffers; samples > 0 makes it multisampled.
+struct Target {
+  GLuint fbo = 0, colour = 0, depthStencil = 0;
+  Target(int w, int h, int samples, bool withStencil) {
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    if (withStencil) {
+      glGenRenderbuffers(1, &depthStencil);
+      glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+    }
+  }
+  ~Target() {
+    glDeleteRenderbuffers(1, &colour);
+    if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
+    glDeleteFramebuffers(1, &fbo);
+  }
+  bool complete() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+};
+
+}  // namespace
+
 bool Screen::saveScreenshot(const std::string& pngPath) {
   if (!ready()) {
     logLine("screenshot without a screen: " + pngPath);
     return false;
   }
   const int w = pixelWidth_, h = pixelHeight_;
-  GLuint fbo = 0, rb[2] = {};
-  glGenFramebuffers(1, &fbo);
-  glGenRenderbuffers(2, rb);
-  glBindRenderbuffer(GL_RENDERBUFFER, rb[0]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-  glBindRenderbuffer(GL_RENDERBUFFER, rb[1]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb[0]);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rb[1]);
-  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  // Rendered multisampled, like the window, then resolved into plain pixels to read.
+  Target drawn(w, h, std::min(4, int(maxSamples)), true), resolved(w, h, 0, false);
+  bool ok = drawn.complete() && resolved.complete();
   std::vector<uint8_t> pixels(size_t(w) * h * 4);
   if (ok) {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn.fbo);
     render();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.fbo);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteRenderbuffers(2, rb);
-  glDeleteFramebuffers(1, &fbo);
   if (!ok) {
     logLine("screenshot framebuffer incomplete: " + pngPath);
     return false;
