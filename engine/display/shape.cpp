@@ -29,7 +29,8 @@ void Shape::drawTessellated(Canvas& canvas, const Affine& world, float a, bool w
   f.a *= a;
   if (withFill && f.a > 0) {
     mesh.clear();
-    fillPolygon(points, mesh);
+    if (convex()) fillConvex(points, mesh);
+    else fillPolygon(points, mesh);
     canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, f);
   }
   Color s = stroke;

@@ -22,6 +22,8 @@ class Shape : public DisplayObject {
   // The closed outline in selfBounds units (before the anchor shift), fine enough
   // for `pixelsPerUnit` screen pixels per local unit.
   virtual void outline(std::vector<Point>& out, double pixelsPerUnit) const = 0;
+  // Convex outlines fill with a fan; others need ear clipping.
+  virtual bool convex() const { return true; }
   // Fills (when asked) and strokes the outline; `a` is the object's effective alpha.
   void drawTessellated(Canvas& canvas, const Affine& world, float a, bool withFill) const;
   // Shift from selfBounds units to local (anchored) units.

@@ -57,6 +57,7 @@ class Polygon : public Shape {
 
  protected:
   void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = vertices; }
+  bool convex() const override { return false; }
 };
 
 // An open polyline stroked in the stroke colour, drawn where its points are (the anchor

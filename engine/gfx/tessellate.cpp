@@ -61,6 +61,15 @@ void fillPolygon(const std::vector<Point>& outline, Mesh& out) {
     out.indices.insert(out.indices.end(), {uint16_t(base + idx[0]), uint16_t(base + idx[1]), uint16_t(base + idx[2])});
 }
 
+void fillConvex(const std::vector<Point>& outline, Mesh& out) {
+  size_t n = outline.size();
+  if (n < 3 || out.vertices.size() + n > 65535) return;
+  auto base = static_cast<uint16_t>(out.vertices.size());
+  for (Point p : outline) addVertex(out, p);
+  for (size_t i = 1; i + 1 < n; ++i)
+    out.indices.insert(out.indices.end(), {base, uint16_t(base + i), uint16_t(base + i + 1)});
+}
+
 void strokeOutline(const std::vector<Point>& outline, double width, bool closed, Mesh& out) {
   size_t n = outline.size();
   if (n < 2 || width <= 0 || out.vertices.size() + 2 * n > 65535) return;

@@ -20,6 +20,8 @@ struct Mesh {
 
 // Appends the triangles filling a simple polygon (ear clipping; either winding).
 void fillPolygon(const std::vector<Point>& outline, Mesh& out);
+// Appends a fan over a convex polygon: cheaper, for circles and rounded boxes.
+void fillConvex(const std::vector<Point>& outline, Mesh& out);
 // Appends a stroke of `width` centred on the outline, with mitred joins.
 void strokeOutline(const std::vector<Point>& outline, double width, bool closed, Mesh& out);
 // Whether a point lies inside a simple polygon (even-odd rule).
