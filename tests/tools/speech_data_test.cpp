@@ -137,12 +137,12 @@ TEST_F(SpeechClips, EveryCheerIsListedDecodesAndFitsItsMouthSequence) {
   }
 }
 
-// The generator records what espeak-ng made of each letter; the overridden rows must read
-// as letter names, not as words or as "N tilde".
-TEST(SpeechData, OverriddenLettersAreReadAsTheirNames) {
+// What espeak-ng made of each letter, as the speech bake recorded it: language, letter
+// → phonemes.
+std::map<std::pair<std::string, std::string>, std::string> spokenLetters() {
   std::map<std::pair<std::string, std::string>, std::string> spoken;
   std::ifstream table(fs::path(QUORVEL_DEFAULT_RESOURCES) / ".." / "review" / "speech-phonemes.tsv");
-  ASSERT_TRUE(table) << "the speech bake writes review/speech-phonemes.tsv";
+  EXPECT_TRUE(table) << "the speech bake writes review/speech-phonemes.tsv";
   for (std::string line; std::getline(table, line);) {
     std::istringstream row(line);
     std::string language, letter, phonemes;
@@ -151,17 +151,25 @@ TEST(SpeechData, OverriddenLettersAreReadAsTheirNames) {
     std::getline(row, phonemes);
     spoken[{language, letter}] = phonemes;
   }
+  return spoken;
+}
+
+// The overridden rows must read as letter names, not as words or as "N tilde".
+TEST(SpeechData, OverriddenLettersAreReadAsTheirNames) {
+  auto spoken = spokenLetters();
   const struct {
     const char* language;
     const char* letter;
     const char* phonemes;
   } cases[] = {
-      {"Spanish", "Y", "J^'e"},             // "ye", not the word "i"
-      {"Dutch", "Y", "_|,Ipsil'On"},        // "ypsilon", not "ei"
-      {"Filipino", "Ñ", "'Enj'Eh"},         // "enye", not "N tilde"
-      {"Filipino", "Ng", "'En dZ'i:"},      // one name for the two-letter key
-      {"Ukrainian", "ь-", "m;'jak;Ijzn'Ak"}, // the hyphen is not read
-      {"Turkish", "I", "'@"},               // dotless ı: never case-folded
+      {"Spanish", "Y", "J^'e"},              // "ye", not the word "i"
+      {"Dutch", "Y", "_|,Ipsil'On"},         // "ypsilon", not "ei"
+      {"Filipino", "Ñ", "'Enj'Eh"},          // "enye", not "N tilde"
+      {"Filipino", "Ng", "'En dZ'i:"},       // one name for the two-letter key
+      {"Ukrainian", "ь-", "m;'jak;Ijzn'Ak"},  // the hyphen is not read
+      {"Ukrainian", "Г", "h'e"},             // not the "ge" of Ґ
+      {"Polish", "W", "v'u"},                // "wu", like the other traditional names
+      {"Turkish", "I", "'@"},                // dotless ı: never case-folded
       {"Turkish", "İ", "'i"},
       {"English", "A", "'eI"},
   };
@@ -170,6 +178,21 @@ TEST(SpeechData, OverriddenLettersAreReadAsTheirNames) {
     ASSERT_NE(it, spoken.end()) << c.language << " " << c.letter;
     EXPECT_EQ(it->second, c.phonemes) << c.language << " " << c.letter;
   }
+}
+
+// A child tells letters apart by their names: no two letters of a language may sound
+// alike. espeak-ng's Ukrainian voice has one vowel for И and І, the only pair let through.
+TEST(SpeechData, NoTwoLettersOfALanguageAreReadAlike) {
+  std::map<std::pair<std::string, std::string>, std::string> letterBySound;
+  for (const auto& [key, phonemes] : spokenLetters()) {
+    const auto& [language, letter] = key;
+    auto [it, fresh] = letterBySound.emplace(std::pair{language, phonemes}, letter);
+    bool allowed = language == "Ukrainian" && std::set<std::string>{it->second, letter} ==
+                                                   std::set<std::string>{"И", "І"};
+    EXPECT_TRUE(fresh || allowed) << language << ": " << it->second << " and " << letter << " both read "
+                                  << phonemes;
+  }
+  EXPECT_GT(letterBySound.size(), 500u);
 }
 
 }  // namespace
