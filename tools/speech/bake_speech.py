@@ -69,6 +69,19 @@ def write_if_changed(path, text):
         f.write(text)
 
 
+def remove_strays(folder, keep):
+    """The speech folder is ours alone: a file no source asks for any more (a dropped
+    language, a shortened alphabet) goes, so the game never finds it."""
+    for root, _, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(root, name)
+            if path not in keep:
+                os.remove(path)
+    for root, dirs, files in os.walk(folder, topdown=False):
+        if root != folder and not os.listdir(root):
+            os.rmdir(root)
+
+
 def speak(voice, text, speed, wav):
     audiokit.run(["espeak-ng", "-v", voice + VOICE_VARIANT, "-p", PITCH, "-s", str(speed), "-w", wav, "--", text])
 
@@ -140,6 +153,10 @@ def main():
                          "recipe": {"kind": "cheer", "voice": cheer_voice, "text": phrase, "speed": CHEER_SPEED,
                                     "time_ms": CHEER_TIMES_MS[name]}})
 
+    remove_strays(speech, {os.path.join(speech, "languages.plist")}
+                  | {os.path.join(speech, lang["name"], "data.plist") for lang in languages}
+                  | {os.path.join(speech, lang["name"], "cheer", "data.plist") for lang in languages}
+                  | {job["out"] for job in jobs})
     results = audiokit.bake(jobs, make_clip, args.cache, audiokit.code_version(os.path.abspath(__file__)))
 
     rows, phoneme_rows = [], []
