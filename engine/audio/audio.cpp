@@ -144,6 +144,7 @@ void Audio::pause(int channel) {
   if (!ch || !ch->sound || ch->paused) return;
   backend().pause(channel);
   ch->paused = true;
+  ch->pausedAtMs = app_.clock().now();
 }
 
 void Audio::pauseAll() {
@@ -155,6 +156,9 @@ void Audio::resume(int channel) {
   if (!ch || !ch->sound || !ch->paused) return;
   backend().resume(channel);
   ch->paused = false;
+  double held = app_.clock().now() - ch->pausedAtMs;
+  ch->fade.startMs += held;
+  ch->fadeIn.startMs += held;
 }
 
 void Audio::resumeAll() {
@@ -226,6 +230,7 @@ void Audio::onFrame() {
     if (c >= 1 && c <= kChannels) end(c, true);
   for (int c = 1; c <= kChannels; ++c) {
     Channel& ch = channels_[c - 1];
+    if (ch.paused) continue;
     if (ch.fade.active) {
       ch.volume = ch.fade.at(now);
       if (ch.fade.done(now)) {

@@ -71,6 +71,7 @@ class Audio {
   int play(const SoundPtr& sound, PlayOptions options = {});
   void stop(int channel);
   void stopAll();
+  // A paused channel's fades wait for it too.
   void pause(int channel);
   void pauseAll();
   void resume(int channel);
@@ -101,6 +102,7 @@ class Audio {
   struct Channel {
     SoundPtr sound;  // null when free
     bool paused = false;
+    double pausedAtMs = 0;  // a paused channel holds its fades
     double volume = 1;
     Ramp fade, fadeIn;
     bool stopAfterFade = false;

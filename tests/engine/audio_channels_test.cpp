@@ -176,6 +176,10 @@ TEST(AudioVolume, FadesFollowTheFrameClock) {
   s.audio.fadeVolume(1, 0.15, 500);
   s.frame(250);
   EXPECT_NEAR(s.audio.volume(1), 0.225, 1e-9);
+  s.audio.pause(1);  // a paused channel holds its fade
+  s.frame(1000);
+  EXPECT_NEAR(s.audio.volume(1), 0.225, 1e-9);
+  s.audio.resume(1);
   s.frame(250);
   EXPECT_NEAR(s.mixer.channel(1).volume, 0.15, 1e-9);
   s.frame(250);
