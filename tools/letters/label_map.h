@@ -20,6 +20,8 @@ struct LabelMap {
   int at(int x, int y) const { return label[size_t(y) * size_t(w) + size_t(x)]; }
   Box boxOf(int piece) const;
   int areaOf(int piece) const;
+  // Boxes and areas of all pieces in one pass.
+  void measure(std::vector<Box>& boxes, std::vector<int>& areas) const;
   // Renumbers the pieces 0 … n−1 by first pixel in reading order, dropping empty ones.
   void compact();
 };
@@ -44,9 +46,10 @@ struct PieceLimits {
 
 // Adds straight cuts until there are `target` pieces, searching for short cuts across
 // strokes that leave pieces of similar size, and keeps the best cut set that `accept`
-// takes. False when no cut set meets the limits.
+// takes, following the `beamWidth` cheapest partial cut sets at every step.
+// False when no cut set meets the limits.
 bool cutToCount(LabelMap& map, int target, const PieceLimits& limits,
-                const std::function<bool(const LabelMap&)>& accept);
+                const std::function<bool(const std::vector<Box>&)>& accept, int beamWidth);
 
 // Gives every letter pixel to one of the given boxes (the one whose centre is nearest,
 // relative to its size); pixels outside every box stay −1.

@@ -149,14 +149,14 @@ MadeLetter makeLetter(const GlyphFont& font, const LetterRule& rule, const std::
     labels = initialPieces(mask);
     for (const CutSegment& c : rule.cuts) applyCut(labels, c);
     labels.compact();
-    auto dealable = [w, h](const LabelMap& m) {
-      std::vector<Box> b;
-      for (int i = 0; i < m.count(); ++i) b.push_back(m.boxOf(i));
+    auto dealable = [w, h](const std::vector<Box>& b) {
       std::vector<Box> dealt;
       for (int i : chooseDealingOrder(w, h, b)) dealt.push_back(b[size_t(i)]);
       return worstVisibleShare(w, h, dealt) >= kMinVisibleShare;
     };
-    if (labels.count() < rule.pieces && !cutToCount(labels, rule.pieces, {}, dealable))
+    // Wide letters with many pieces need a wider search to find a set that fits the columns.
+    if (labels.count() < rule.pieces && !cutToCount(labels, rule.pieces, {}, dealable, 10) &&
+        !cutToCount(labels, rule.pieces, {}, dealable, 40))
       std::fprintf(stderr, "letters: %s: no cut into %d pieces meets the size limits\n", rule.id.c_str(), rule.pieces);
     if (labels.count() != rule.pieces)
       std::fprintf(stderr, "letters: %s: cut into %d pieces instead of %d\n", rule.id.c_str(), labels.count(), rule.pieces);
