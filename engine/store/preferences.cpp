@@ -61,7 +61,10 @@ bool Preferences::ready() {
   bool ok = false;
   if (auto check = db_.prepare("PRAGMA quick_check"); check.valid() && check.step() == SqliteStatement::Step::Row)
     ok = check.columnText(0) == "ok";
-  ok = ok && db_.exec("PRAGMA synchronous = FULL") && db_.exec(kSchema);
+  // With a write-ahead log a commit is whole once written, so a killed process loses
+  // nothing committed; NORMAL skips the fsync per commit (only a power cut may lose the
+  // last saves), keeping a save well under a frame.
+  ok = ok && db_.exec("PRAGMA journal_mode = WAL") && db_.exec("PRAGMA synchronous = NORMAL") && db_.exec(kSchema);
   db_.setQuiet(false);
   return ok;
 }
@@ -72,11 +75,16 @@ void Preferences::moveAside(std::string_view why) {
   aside += ".corrupt-" + stamp();
   std::error_code ec;
   fs::rename(file_, aside, ec);
-  fs::path journal = file_;
-  journal += "-journal";
-  fs::path asideJournal = aside;
-  asideJournal += "-journal";
-  fs::rename(journal, asideJournal, ec);
+  // The log belongs to the spoilt file; the shared-memory index is rebuilt from nothing.
+  for (const char* companion : {"-wal", "-journal"}) {
+    fs::path from = file_, to = aside;
+    from += companion;
+    to += companion;
+    fs::rename(from, to, ec);
+  }
+  fs::path index = file_;
+  index += "-shm";
+  fs::remove(index, ec);
   logLine("preferences: " + file_.string() + " " + std::string(why) + "; moved aside to " + aside.filename().string() +
           ", going on with defaults");
 }

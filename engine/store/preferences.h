@@ -1,7 +1,8 @@
 #pragma once
 // The key-value preferences store: one SQLite table in the user's data folder. Every
-// save is one transaction, so a process killed mid-save loses nothing saved before; a
-// database file that cannot be read is moved aside and the game goes on with defaults.
+// save is one transaction in a write-ahead log, so a process killed mid-save loses
+// nothing saved before; a database file that cannot be read is moved aside and the game
+// goes on with defaults.
 #include <filesystem>
 #include <optional>
 #include <string_view>
