@@ -19,7 +19,7 @@ void Shape::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
 void Shape::drawTessellated(Canvas& canvas, const Affine& world, float a, bool withFill) const {
   if (a <= 0) return;
   thread_local std::vector<Point> points;
-  thread_local Mesh mesh;
+  thread_local TriangleList mesh;
   points.clear();
   double scale = std::sqrt(std::abs(world.determinant())) * canvas.pixelsPerUnit();
   outline(points, scale);

@@ -135,7 +135,7 @@ void Line::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   Color s = stroke;
   s.a *= parentAlpha * static_cast<float>(alpha());
   if (s.a <= 0 || strokeWidth <= 0) return;
-  thread_local Mesh mesh;
+  thread_local TriangleList mesh;
   mesh.clear();
   strokeOutline(points, strokeWidth, false, mesh);
   canvas.drawTriangles(nullptr, world, mesh.vertices, mesh.indices, s);

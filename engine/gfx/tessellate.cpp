@@ -20,14 +20,14 @@ bool inTriangle(Point p, Point a, Point b, Point c) {
   return !(neg && pos);
 }
 
-uint16_t addVertex(Mesh& out, Point p) {
+uint16_t addVertex(TriangleList& out, Point p) {
   out.vertices.push_back({float(p.x), float(p.y), 0.f, 0.f});
   return static_cast<uint16_t>(out.vertices.size() - 1);
 }
 
 }  // namespace
 
-void fillPolygon(const std::vector<Point>& outline, Mesh& out) {
+void fillPolygon(const std::vector<Point>& outline, TriangleList& out) {
   size_t n = outline.size();
   if (n < 3 || out.vertices.size() + n > 65535) return;
   auto base = static_cast<uint16_t>(out.vertices.size());
@@ -61,7 +61,7 @@ void fillPolygon(const std::vector<Point>& outline, Mesh& out) {
     out.indices.insert(out.indices.end(), {uint16_t(base + idx[0]), uint16_t(base + idx[1]), uint16_t(base + idx[2])});
 }
 
-void fillConvex(const std::vector<Point>& outline, Mesh& out) {
+void fillConvex(const std::vector<Point>& outline, TriangleList& out) {
   size_t n = outline.size();
   if (n < 3 || out.vertices.size() + n > 65535) return;
   auto base = static_cast<uint16_t>(out.vertices.size());
@@ -70,7 +70,7 @@ void fillConvex(const std::vector<Point>& outline, Mesh& out) {
     out.indices.insert(out.indices.end(), {base, uint16_t(base + i), uint16_t(base + i + 1)});
 }
 
-void strokeOutline(const std::vector<Point>& outline, double width, bool closed, Mesh& out) {
+void strokeOutline(const std::vector<Point>& outline, double width, bool closed, TriangleList& out) {
   size_t n = outline.size();
   if (n < 2 || width <= 0 || out.vertices.size() + 2 * n > 65535) return;
   const double half = width / 2;

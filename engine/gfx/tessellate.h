@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Mesh {
+struct TriangleList {
   std::vector<MeshVertex> vertices;
   std::vector<uint16_t> indices;
   void clear() {
@@ -19,11 +19,11 @@ struct Mesh {
 };
 
 // Appends the triangles filling a simple polygon (ear clipping; either winding).
-void fillPolygon(const std::vector<Point>& outline, Mesh& out);
+void fillPolygon(const std::vector<Point>& outline, TriangleList& out);
 // Appends a fan over a convex polygon: cheaper, for circles and rounded boxes.
-void fillConvex(const std::vector<Point>& outline, Mesh& out);
+void fillConvex(const std::vector<Point>& outline, TriangleList& out);
 // Appends a stroke of `width` centred on the outline, with mitred joins.
-void strokeOutline(const std::vector<Point>& outline, double width, bool closed, Mesh& out);
+void strokeOutline(const std::vector<Point>& outline, double width, bool closed, TriangleList& out);
 // Whether a point lies inside a simple polygon (even-odd rule).
 bool polygonContains(const std::vector<Point>& outline, Point p);
 // Distance from p to the segment a-b.

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-double meshArea(const Mesh& m) {
+double meshArea(const TriangleList& m) {
   double total = 0;
   for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
     const MeshVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &c = m.vertices[m.indices[i + 2]];
@@ -45,7 +45,7 @@ TEST(Tessellate, FillCoversExactlyThePolygonInEitherWinding) {
       {"star", s, starArea},
   };
   for (const Case& c : cases) {
-    Mesh m;
+    TriangleList m;
     fillPolygon(c.outline, m);
     EXPECT_NEAR(meshArea(m), c.area, 1e-4) << c.what;  // vertices are floats
     EXPECT_EQ(m.indices.size(), 3 * (c.outline.size() - 2)) << c.what;
@@ -55,7 +55,7 @@ TEST(Tessellate, FillCoversExactlyThePolygonInEitherWinding) {
 TEST(Tessellate, DegenerateOutlinesGiveNoTrianglesAndNoCrash) {
   const std::vector<std::vector<Point>> outlines = {{}, {{1, 1}}, {{0, 0}, {5, 5}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}};
   for (const auto& o : outlines) {
-    Mesh fill, stroke;
+    TriangleList fill, stroke;
     fillPolygon(o, fill);
     strokeOutline(o, 2, true, stroke);
     EXPECT_NEAR(meshArea(fill), 0, 1e-9);
@@ -63,10 +63,10 @@ TEST(Tessellate, DegenerateOutlinesGiveNoTrianglesAndNoCrash) {
 }
 
 TEST(Tessellate, StrokeIsCentredOnTheOutline) {
-  Mesh m;
+  TriangleList m;
   strokeOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 2, true, m);
   EXPECT_NEAR(meshArea(m), 12 * 12 - 8 * 8, 1e-6);  // the band from 1 outside to 1 inside
-  Mesh open;
+  TriangleList open;
   strokeOutline({{0, 0}, {10, 0}}, 4, false, open);
   EXPECT_NEAR(meshArea(open), 40, 1e-6);
 }
