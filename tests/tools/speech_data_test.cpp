@@ -1,6 +1,7 @@
 // The baked language data: language list, alphabets, spoken names and cheers.
 #include "engine/store/plist.h"
 #include "game/puzzle/letter_table.h"
+#include "game/shell/globals.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -31,12 +32,6 @@ Pairs readPairs(const fs::path& path) {
   if (!list) return {};
   EXPECT_EQ(list->texts.size() % 2, 0u) << path << " has a key without a value";
   return list->pairs();
-}
-
-// The table the game picks for a language: cyrillic for four names compared exactly.
-std::span<const game::LetterRow> tableFor(const std::string& language) {
-  static const std::set<std::string> cyrillic = {"Macedonian", "Ukrainian", "Serbian", "Russian"};
-  return cyrillic.count(language) ? game::cyrillicLetters() : game::latinLetters();
 }
 
 Pairs languages() { return readPairs(kSpeech / "languages.plist"); }
@@ -89,7 +84,7 @@ TEST(SpeechData, EveryAlphabetLetterIsAKeyOfItsLanguagesTableAndAllIdsAreReached
   for (const auto& [language, display] : languages()) {
     auto alphabet = readPairs(kSpeech / language / "data.plist");
     ASSERT_FALSE(alphabet.empty()) << language;
-    auto table = tableFor(language);
+    auto table = game::selectLetterTable(language);
     for (size_t i = 0; i < alphabet.size(); ++i) {
       const auto& [position, letter] = alphabet[i];
       EXPECT_EQ(position, std::to_string(i + 1)) << language;
