@@ -30,9 +30,12 @@ def puzzle_card():
              '<clipPath id="p2"><path d="M55 0 H110 V112 H48 Z"/></clipPath>'
              '<clipPath id="p3"><rect y="112" width="110" height="80"/></clipPath>')
     b += glyph("A", 55, 126, 100, "#cdbbf3", "#bba6ea", 3)  # the recess the pieces fly into
-    b += group(glyph("A", 55, 126, 100, ORANGE), -12, -14, rot=-6, extra=' clip-path="url(#p1)"')
-    b += group(glyph("A", 55, 126, 100, ORANGE), 14, -20, rot=7, extra=' clip-path="url(#p2)"')
-    b += group(glyph("A", 55, 126, 100, ORANGE), 0, 20, extra=' clip-path="url(#p3)"')
+    # one piece already home, two still flying in towards their places
+    b += glyph("A", 55, 126, 100, ORANGE, attrs=' clip-path="url(#p1)"')
+    for clip, (dx, dy, rot, cx, cy) in [("p2", (16, -18, 10, 72, 80)), ("p3", (-4, 22, -7, 55, 118))]:
+        piece = f'<g clip-path="url(#{clip})">{glyph("A", 55, 126, 100, ORANGE)}</g>'
+        b += f'<g transform="translate({dx} {dy}) rotate({rot} {cx} {cy})">{piece}</g>'
+    b += line("M93 34 q6 -6 12 -4 M91 26 q4 -8 10 -8", "#fff", 2.2) + line("M14 170 q-2 6 0 10 M22 172 q0 5 3 8", "#fff", 2.2)
     b += sparkle(18, 34, 7) + sparkle(92, 150, 6) + sparkle(90, 30, 4) + sparkle(22, 160, 5)
     b += star(80, 166, 6, YELLOW) + star(26, 20, 5, CORAL)
     return b, defs
