@@ -10,10 +10,12 @@ namespace {
 const std::map<std::string, std::vector<CutSegment>> kCuts{
     // Stems and diagonals apart.
     {"M", {{0.21, 0, 0.21, 1}, {0.5, 0, 0.5, 1}, {0.79, 0, 0.79, 1}}},
+    {"23", {{0.21, 0, 0.21, 1}, {0.5, 0, 0.5, 1}, {0.79, 0, 0.79, 1}}},
     {"N", {{0.25, 0, 0.25, 1}, {0.75, 0, 0.75, 1}}},
     {"N1", {{0.25, 0.35, 0.25, 1}, {0.75, 0.35, 0.75, 1}}},
     {"N2", {{0.25, 0.35, 0.25, 1}, {0.75, 0.35, 0.75, 1}}},
     {"N3", {{0.14, 0, 0.14, 0.7}, {0.40, 0, 0.40, 0.7}, {0.6, 0.78, 1, 0.78}}},
+    {"15", {{0.25, 0, 0.25, 1}, {0.75, 0, 0.75, 1}}},
     {"18", {{0.25, 0.3, 0.25, 1}, {0.75, 0.3, 0.75, 1}}},
     {"W", {{0.29, 0, 0.29, 1}, {0.5, 0, 0.5, 1}, {0.71, 0, 0.71, 1}}},
     // Stem top, the bar across it, stem foot, base.
@@ -21,6 +23,8 @@ const std::map<std::string, std::vector<CutSegment>> kCuts{
     // Serifs with a stub of the stem, the stem in two.
     {"I", {{0, 0.2, 1, 0.2}, {0, 0.5, 1, 0.5}, {0, 0.8, 1, 0.8}}},
     {"16", {{0, 0.2, 1, 0.2}, {0, 0.5, 1, 0.5}, {0, 0.8, 1, 0.8}}},
+    // Ą: the apex, each leg with half the bar; the hook is a piece of its own.
+    {"A5", {{0, 0.38, 1, 0.38}, {0.44, 0.45, 0.44, 0.6}}},
     // The A half and the E half, each cut across.
     {"A6", {{0.49, 0, 0.49, 1}, {0, 0.52, 0.47, 0.52}, {0.52, 0.66, 1, 0.66}}},
     // Њ: the left stem, the bar with the right stem's top, its foot, the bowl in two.

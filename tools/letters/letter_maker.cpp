@@ -142,7 +142,9 @@ MadeLetter makeLetter(const GlyphFont& font, const LetterRule& rule, const std::
           base.at(x, y) = 0;
           for (int k = 0; k < 4; ++k) hd.at(2 * x + k % 2, 2 * y + k / 2) = 0;
         }
-    if (cropped) std::fprintf(stderr, "letters: %s: %d pixels outside the given piece boxes cropped\n", rule.id.c_str(), cropped);
+    // A thin sliver is expected where the font's curves leave the given boxes; more means misfitted art.
+    if (cropped > w * h / 200)
+      std::fprintf(stderr, "letters: %s: %d pixels outside the given piece boxes cropped\n", rule.id.c_str(), cropped);
     boxes = exactBoxes;
     for (int i = 0; i < int(boxes.size()); ++i) order.push_back(i);
   } else {
