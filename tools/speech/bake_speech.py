@@ -165,11 +165,11 @@ def main():
         target = f"{recipe['time_ms']}" if recipe["kind"] == "cheer" else ""
         rows.append([job["lang"], os.path.relpath(job["out"], speech), recipe["text"], info["phonemes"],
                      f"{info['length']:.3f}", target, audiokit.fmt_db(info["peak_db"]),
-                     audiokit.fmt_db(info["rms_db"])])
+                     audiokit.fmt_db(info["rms_db"]), audiokit.fmt_db(info["rms_pk_db"])])
         if recipe["kind"] == "letter":
             phoneme_rows.append("\t".join([job["lang"], job["label"], info["phonemes"]]))
     audiokit.write_table(os.path.join(args.review, "speech.txt"),
-                         ["language", "file", "spoken", "phonemes", "length_s", "fit_ms", "peak_db", "rms_db"], rows)
+                         ["language", "file", "spoken", "phonemes", "length_s", "fit_ms", "peak_db", "rms_db", "rms_pk_db"], rows)
     write_if_changed(os.path.join(args.review, "speech-phonemes.tsv"), "\n".join(phoneme_rows) + "\n")
 
 
