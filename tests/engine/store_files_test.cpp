@@ -55,6 +55,7 @@ struct ScopedEnv {
 TEST(StoreFiles, DefaultTemporaryFolderIsTheUsersCacheNotTheSharedOne) {
   testsupport::ScratchDir dir;
   ScopedEnv cache("XDG_CACHE_HOME", dir.path().string());
+  ScopedEnv noOverride("QUORVEL_USER_DIRS", "");  // the test process has private folders by default
   auto folder = engine::temporaryDir();
   EXPECT_EQ(folder, dir / "quorvel/tmp");
   EXPECT_EQ(modeOf(folder), 0700);
