@@ -16,8 +16,8 @@ def difficulty_panel():
 
 def wood():
     defs = ('<filter id="w" x="0" y="0" width="100%" height="100%">'
-            '<feTurbulence type="fractalNoise" baseFrequency="0.0025 0.045" numOctaves="3" seed="11"/>'
-            '<feColorMatrix type="matrix" values="0 0 0 0 0.82  0 0 0 0 0.82  0 0 0 0 0.82  -1.2 0 0 0 1.15"/>'
+            '<feTurbulence type="fractalNoise" baseFrequency="0.0018 0.035" numOctaves="4" seed="11"/>'
+            '<feColorMatrix type="matrix" values="0 0 0 0 0.62  0 0 0 0 0.62  0 0 0 0 0.62  2.4 0 0 0 -0.85"/>'
             '</filter>')
     return '<rect width="2048" height="2048" fill="#ffffff"/><rect width="2048" height="2048" filter="url(#w)"/>', defs
 

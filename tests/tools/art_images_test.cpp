@@ -196,6 +196,9 @@ TEST(ArtImages, EveryImageAndVariantHasItsSize) {
       ASSERT_TRUE(size) << "missing " << variant(spec.path, suffix);
       EXPECT_EQ(*size, (Size{spec.w * scale, spec.h * scale})) << suffix;
     }
+    // The header alone can lie: the engine's loader must decode the whole file.
+    Pixels base = loadPixels(resourceRoot() / spec.path);
+    EXPECT_EQ((Size{base.w, base.h}), (Size{spec.w, spec.h})) << "not decodable";
   }
 }
 
