@@ -19,6 +19,7 @@
 #include "game/shell/localization.h"
 #include "game/shell/overlay.h"
 #include "game/shell/settings.h"
+#include "game/shell/sound_controls.h"
 
 namespace engine {
 class App;
@@ -48,6 +49,7 @@ struct Globals {
   // Services, in the order start-up makes them.
   std::unique_ptr<engine::Preferences> preference;
   std::unique_ptr<Localization> localization;
+  std::unique_ptr<SoundControls> sound_controls;
   std::unique_ptr<DownloadManager> download_manager;
   std::unique_ptr<Navigator> Director;
   std::unique_ptr<BackKeyStack> backbutton;

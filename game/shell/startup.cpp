@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/anim/timers.h"
+#include "engine/audio/audio.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -89,6 +90,7 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   auto& input = app.service<engine::Input>();
   auto& scenes = app.service<engine::SceneManager>();
   app.service<engine::Timers>();
+  app.service<engine::Audio>();
   app.service<engine::Tweens>();
   Globals& g = app.service<Globals>();
   if (g.started) {
@@ -103,6 +105,10 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   g.letters_to_code = latinLetters();
 
   g.localization = std::make_unique<Localization>();
+  g.sound_controls = std::make_unique<SoundControls>(app.service<engine::Audio>(), [&g](const std::string& state) {
+    g.sound = state;
+    g.preference->save({{"sound", state}});
+  });
   g.download_manager = std::make_unique<DownloadManager>();
   g.Director = std::make_unique<Navigator>(scenes, dialogs);
   g.backbutton = std::make_unique<BackKeyStack>(app);
@@ -132,9 +138,17 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
     g.analytics = std::make_unique<Analytics>(g.adsLibrary.get());
   }
 
+  g.sound_controls->construct();
+  g.sound_controls->prepare_effect(commonEffects());
+
   g.music = storedText(*g.preference, "music");
   g.dificulty = difficultyFrom(storedText(*g.preference, "dificulty"));
   auto chosen = storedLanguage(g);
+
+  if (g.music == "off")
+    g.sound_controls->stop_music();
+  else
+    g.sound_controls->play_music(themeMusicPath());
 
   g.sound = "on";
   setLanguage(g, chosen ? *chosen : localeLanguage(g), SaveChoice::DontSave);

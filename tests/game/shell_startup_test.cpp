@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/fake_backend.h"
 #include "engine/platform/fake_ads_library.h"
 #include "engine/platform/system_facts.h"
 #include "engine/store/folders.h"
@@ -32,6 +34,7 @@ class StartupTest : public ::testing::Test {
     h = std::make_unique<engine::Harness>(engine::HarnessOptions{.resourceDir = resources});
     h->scenes().registerScene("Scenes.landing", engine::SceneHandlers{});
     h->app().service<engine::SystemFacts>().setLocaleLanguage(locale);
+    audio = &engine::installFakeAudio(h->app().service<engine::Audio>());
     options.calendarSeconds = options.calendarSeconds >= 0 ? options.calendarSeconds : 1000;
     auto& g = game::startup(h->app(), options);
     h->settle();
@@ -42,6 +45,7 @@ class StartupTest : public ::testing::Test {
 
   testsupport::ScratchDir dir;
   std::unique_ptr<engine::Harness> h;
+  engine::FakeAudioBackend* audio = nullptr;
 };
 
 TEST_F(StartupTest, AFirstStartOnARussianDevice) {
@@ -134,6 +138,23 @@ TEST_F(StartupTest, APickedLanguageAndTheOtherSettingsSurviveARestart) {
   game::setLanguage(g, *russian, game::SaveChoice::Save);
   EXPECT_EQ(g.letters_to_code.data(), game::cyrillicLetters().data());
   EXPECT_EQ(g.localization->get("1"), "А");
+}
+
+TEST_F(StartupTest, TheMusicPlaysUnlessStoredOffAndTheCommonEffectsAreReady) {
+  auto& g = launch("en");
+  EXPECT_TRUE(audio->channel(1).path.ends_with("/Assets/Quorvel/sounds/music.mp3")) << audio->channel(1).path;
+  EXPECT_FALSE(audio->channel(1).paused);
+  for (const char* name : {"aplause", "piece_place", "b8", "Show", "spoon"}) EXPECT_TRUE(g.sound_controls->isRegistered(name));
+  g.sound_controls->disable_sounds();
+  EXPECT_EQ(g.sound, "off");
+  EXPECT_EQ(g.preference->getValue("sound"), "off");
+
+  store({{"music", "off"}});
+  auto& again = launch("en");
+  EXPECT_EQ(again.sound, "on");  // sounds are on at every start
+  EXPECT_FALSE(again.config.sound);
+  EXPECT_FALSE(audio->playing(1));
+  EXPECT_EQ(lines(), 0u);
 }
 
 TEST_F(StartupTest, ACorruptPreferencesFileGivesDefaultsWithOneLine) {
