@@ -114,11 +114,20 @@ void SoundControls::play_music(std::optional<std::string> path) {
 
 void SoundControls::stop_music() { audio_.pause(kMusicChannel); }
 
-void SoundControls::decrease_music() {
-  if (soundsEnabled_) audio_.fadeVolume(kMusicChannel, kLowMusic, kMusicStepMs);
+// A paused channel holds its fades, and nobody hears a paused one's level change: it takes
+// the new level at once.
+void SoundControls::stepMusicTo(double volume) {
+  if (audio_.isPaused(kMusicChannel))
+    audio_.setVolume(kMusicChannel, volume);
+  else
+    audio_.fadeVolume(kMusicChannel, volume, kMusicStepMs);
 }
 
-void SoundControls::increase_music() { audio_.fadeVolume(kMusicChannel, kHighMusic, kMusicStepMs); }
+void SoundControls::decrease_music() {
+  if (soundsEnabled_) stepMusicTo(kLowMusic);
+}
+
+void SoundControls::increase_music() { stepMusicTo(kHighMusic); }
 
 void SoundControls::enable_sounds() {
   soundsEnabled_ = true;

@@ -72,6 +72,7 @@ class SoundControls {
  private:
   void playOneShot(const std::string& name, double volume, bool single);
   std::optional<int> playLoopOn(const std::string& name, int lowest);
+  void stepMusicTo(double volume);
 
   engine::Audio& audio_;
   std::function<void(const std::string&)> onSwitch_;
