@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +49,10 @@ bool near(Rgba a, Rgba b, int tolerance) {
 }
 
 std::string scratchDir(const std::string& name) {
+  // Per test: ctest runs tests in parallel processes, and each empties its folder.
   std::string dir = std::string(QUORVEL_TEST_OUTPUT) + "/scratch/" + name;
+  if (auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+    dir += std::string("/") + test->test_suite_name() + "." + test->name();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -31,7 +31,7 @@ Pixels screenshot(engine::Screen& screen, const std::string& name);
 bool writeSolidPng(const std::string& path, int width, int height, Rgba colour);
 // Whether two colours differ by at most `tolerance` in every channel.
 bool near(Rgba a, Rgba b, int tolerance = 3);
-// A fresh empty folder under the test output folder.
+// A fresh empty folder under the test output folder, of its own for the running test.
 std::string scratchDir(const std::string& name);
 
 }  // namespace testing_support
