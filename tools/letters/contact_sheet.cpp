@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/letters/board_columns.h"
+
 namespace letters {
 
 namespace {
@@ -62,7 +64,48 @@ void writeSheet(const GlyphFont& font, const std::vector<const MadeLetter*>& lis
   writePng(path, img);
 }
 
+// One board at `scale` with its top-left at (ox, oy).
+void drawBoard(Rgba& img, const MadeLetter& m, ContentSize screen, double scale, int ox, int oy) {
+  const uint8_t frame[3] = {90, 90, 90}, outline[3] = {200, 195, 185};
+  const int sw = int(screen.w * scale), sh = int(screen.h * scale);
+  for (int x = 0; x < sw; ++x) blend(img, ox + x, oy, frame, 1), blend(img, ox + x, oy + sh, frame, 1);
+  for (int y = 0; y < sh; ++y) blend(img, ox, oy + y, frame, 1), blend(img, ox + sw, oy + y, frame, 1);
+  const double lgx = (screen.w - 0.85 * m.coverage.w) / 2, lgy = (screen.h - 0.85 * m.coverage.h) / 2 - 20;
+  auto plot = [&](double letterX, double letterY, const uint8_t* rgb) {
+    blend(img, ox + int((lgx + 0.85 * letterX) * scale), oy + int((lgy + 0.85 * letterY) * scale), rgb, 1);
+  };
+  for (int y = 0; y < m.coverage.h; y += 2)
+    for (int x = 0; x < m.coverage.w; x += 2)
+      if (m.coverage.at(x, y) > 127) plot(x, y, outline);
+  auto placed = placeInColumns(m.coverage.w, m.coverage.h, m.dealt, screen);
+  for (size_t i = 0; i < m.dealt.size(); ++i) {
+    const Box& b = m.dealt[i];
+    for (int y = b.y; y < b.y + b.h; y += 2)
+      for (int x = b.x; x < b.x + b.w; x += 2)
+        if (m.labels.at(x, y) == int(i) && m.coverage.at(x, y) > 127)
+          plot(placed[i].x + x - b.x, placed[i].y + y - b.y, kColours[i % 5]);
+  }
+}
+
 }  // namespace
+
+void writeColumnSheet(const GlyphFont& font, const std::vector<MadeLetter>& letters, const std::string& path) {
+  const double scale = 0.3;
+  const ContentSize small = kBoardSizes[0], wide = kBoardSizes[2];
+  const int cellW = int((small.w + wide.w) * scale) + 40, cellH = int(small.h * scale) + 50, columns = 4;
+  const int rows = int((letters.size() + columns - 1) / columns);
+  Rgba img(columns * cellW, std::max(1, rows) * cellH);
+  for (size_t i = 0; i < img.px.size(); i += 4) img.px[i] = 250, img.px[i + 1] = 247, img.px[i + 2] = 238, img.px[i + 3] = 255;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const MadeLetter& m = letters[i];
+    int cx = int(i % columns) * cellW + 10, cy = int(i / columns) * cellH + 8;
+    drawText(font, img, m.id, cx, cy, 20);
+    if (!m.ok) continue;
+    drawBoard(img, m, small, scale, cx, cy + 30);
+    drawBoard(img, m, wide, scale, cx + int(small.w * scale) + 15, cy + 30);
+  }
+  writePng(path, img);
+}
 
 void writeReviewSheet(const GlyphFont& font, const std::vector<const MadeLetter*>& list, const std::string& path) {
   const int cell = 560, columns = 4;

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   }
   const std::string fontPath = argv[1], out = argv[2], sheet = argv[3];
   const auto& rules = letters::letterRules();
+  letters::GlyphFont font(fontPath);
+  if (!font.ok()) return 1;  // the font says why, once
   // The folder holds exactly the letter folders: stale files from older cuts go.
   std::error_code ec;
   std::filesystem::remove_all(out, ec);
@@ -34,18 +36,17 @@ int main(int argc, char** argv) {
   for (unsigned t = 0; t < workers; ++t)
     pool.emplace_back([&] {
       // FreeType faces are not shared between threads.
-      letters::GlyphFont font(fontPath);
-      if (!font.ok()) return failed.store(true);
+      letters::GlyphFont own(fontPath);
       for (size_t i; (i = next++) < rules.size();) {
-        made[i] = letters::makeLetter(font, rules[i], out + "/" + rules[i].id);
+        made[i] = letters::makeLetter(own, rules[i], out + "/" + rules[i].id);
         if (!made[i].ok) failed = true;
       }
     });
   for (auto& t : pool) t.join();
-  letters::GlyphFont font(fontPath);
-  if (font.ok()) letters::writeContactSheets(font, made, sheet, 24);
+  letters::writeContactSheets(font, made, sheet, 24);
+  letters::writeColumnSheet(font, made, sheet.substr(0, sheet.rfind('.')) + "-columns.png");
   // QUORVEL_LETTERS_REVIEW="A,O4" writes a gridded close-up of those letters beside the sheet.
-  if (const char* review = std::getenv("QUORVEL_LETTERS_REVIEW"); review && font.ok()) {
+  if (const char* review = std::getenv("QUORVEL_LETTERS_REVIEW")) {
     std::vector<const letters::MadeLetter*> picked;
     std::string ids = std::string(",") + review + ",";
     for (const auto& m : made)
