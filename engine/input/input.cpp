@@ -93,7 +93,26 @@ DisplayObject* Input::focus(int touchId) const {
   auto it = focus_.find(touchId);
   if (it == focus_.end()) return nullptr;
   auto p = it->second.lock();
-  return (p && !p->removed()) ? p.get() : nullptr;
+  if (!p || p->removed()) return nullptr;
+  const DisplayObject* top = p.get();
+  while (top->parent()) top = top->parent();
+  return top == &app_.stage() ? p.get() : nullptr;  // a hidden scene's view is off the stage
+}
+
+void Input::setTouchesBlocked(bool blocked) {
+  if (blocked && !touchesBlocked_) {
+    for (auto& [id, t] : touches_) {
+      if (t.ignored) continue;
+      t.ignored = true;
+      if (DisplayObject* f = focus(id)) {
+        ObjectPtr keep = f->shared_from_this();
+        TouchEvent cancel{TouchPhase::Cancelled, t.x, t.y, t.xStart, t.yStart, id, f, app_.clock().now()};
+        f->dispatchTouch(cancel);
+      }
+    }
+    focus_.clear();
+  }
+  touchesBlocked_ = blocked;
 }
 
 void Input::handOffFocus(DisplayObject* to, const TouchEvent& current) {
@@ -116,6 +135,10 @@ bool Input::deliverTouch(TouchPhase phase, double x, double y, int id) {
   if (it == touches_.end()) it = touches_.emplace(id, Touch{x, y, touchesBlocked_}).first;  // began unseen
   Touch& t = it->second;
   bool finished = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+  if (focus_.count(id) && !focus(id)) {
+    t.ignored = true;  // the holder went away, and the touch with it
+    focus_.erase(id);
+  }
   if (touchesBlocked_ || t.ignored) {
     if (finished) touches_.erase(it);
     return false;

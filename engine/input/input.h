@@ -35,7 +35,8 @@ class Input {
   void removeListener(int id);
 
   // Every later phase of the touch goes to the focused object alone, until the touch
-  // ends or the focus moves. Moving it to another object cancels the touch there.
+  // ends or the focus moves. Moving it to another object cancels the touch there. When
+  // the holder is removed or leaves the stage, the rest of the touch reaches nobody.
   void setFocus(DisplayObject* object, int touchId = 0);
   void clearFocus(int touchId = 0) { setFocus(nullptr, touchId); }
   DisplayObject* focus(int touchId = 0) const;
@@ -43,9 +44,10 @@ class Input {
   // view taking over a drag that started on a button inside it).
   void handOffFocus(DisplayObject* to, const TouchEvent& current);
 
-  // While blocked (a scene transition), touches and taps reach nobody; a touch that
-  // began while blocked stays ignored until it ends.
-  void setTouchesBlocked(bool blocked) { touchesBlocked_ = blocked; }
+  // While blocked (a scene transition), touches and taps reach nobody. Blocking also
+  // ends the touches in progress: their focus holders see them cancelled, and their
+  // later phases, like those of touches begun while blocked, reach nobody either.
+  void setTouchesBlocked(bool blocked);
   bool touchesBlocked() const { return touchesBlocked_; }
 
   // Queued and delivered in the next Input phase, in order; coordinates in content units.

@@ -161,20 +161,52 @@ TEST(InputDispatch, FocusHandOffCancelsTheOldHolder) {
   EXPECT_EQ(r.log, "button:began button:moved button:cancelled list:began list:moved list:ended ");
 }
 
-TEST(InputDispatch, RemovedFocusHolderFallsBackToHitTesting) {
+TEST(InputDispatch, TouchWhoseHolderWentAwayReachesNobody) {
+  for (bool removed : {true, false}) {
+    SCOPED_TRACE(removed ? "holder removed" : "holder taken off the stage");
+    Harness h;
+    Recorder r;
+    auto under = box(h.stage(), "under", 0, 0, 100, 100);
+    r.listen(under, true);
+    r.listenTaps(under);
+    auto holder = box(h.stage(), "holder", 0, 0, 100, 100);
+    holder->addTouchListener([&](TouchEvent& e) {
+      h.input().setFocus(e.target, e.id);
+      if (removed)
+        e.target->removeSelf();
+      else
+        h.stage().detach(e.target);
+      return true;
+    });
+    h.touchBegan(10, 10);
+    h.touchMoved(12, 10);
+    h.touchEnded(12, 10);
+    EXPECT_EQ(r.log, "") << "no ghost phases or tap for what lies beneath";
+    h.tap(10, 10);
+    EXPECT_EQ(r.log, "under:began under:ended under:tap1 ");
+  }
+}
+
+TEST(InputDispatch, BlockingCancelsTouchesInProgress) {
   Harness h;
   Recorder r;
-  auto under = box(h.stage(), "under", 0, 0, 100, 100);
-  auto holder = box(h.stage(), "holder", 0, 0, 100, 100);
-  r.listen(under, true);
-  holder->addTouchListener([&](TouchEvent& e) {
-    h.input().setFocus(e.target, e.id);
-    e.target->removeSelf();
-    return true;
+  auto piece = box(h.stage(), "piece", 0, 0, 100, 100);
+  piece->addTouchListener([&](TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) h.input().setFocus(e.target, e.id);
+    return false;
   });
-  h.touchBegan(10, 10);
-  h.touchEnded(10, 10);
-  EXPECT_EQ(r.log, "under:ended ");
+  r.listen(piece, true);
+  auto other = box(h.stage(), "other", 200, 0, 100, 100);
+  r.listen(other, true);
+  r.listenTaps(other);
+  h.touchBegan(10, 10, 1);    // dragging the piece
+  h.touchBegan(210, 10, 2);   // a second finger, on no focus
+  h.input().setTouchesBlocked(true);
+  h.input().setTouchesBlocked(false);  // a move without an effect blocks for an instant
+  h.touchMoved(20, 10, 1);
+  h.touchEnded(20, 10, 1);
+  h.touchEnded(210, 10, 2);
+  EXPECT_EQ(r.log, "piece:began other:began piece:cancelled ");
 }
 
 TEST(InputDispatch, TapsOnlyForTouchesThatStayPut) {

@@ -248,6 +248,27 @@ TEST(SceneManager, TouchesAreIgnoredWhileATransitionRuns) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST(SceneManager, TouchBegunBeforeAnInstantMoveDoesNotReachTheNewScene) {
+  Harness h;
+  int nextButtonHeard = 0;
+  h.scenes().registerScene("A", SceneHandlers{.create = [&](Scene& s, SceneEvent&) {
+    box(s.view(), "go", 0, 0, 100, 100)->addTouchListener([&](TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) h.scenes().gotoScene("B");
+      return true;
+    });
+  }});
+  h.scenes().registerScene("B", SceneHandlers{.create = [&](Scene& s, SceneEvent&) {
+    auto next = box(s.view(), "next", 0, 0, 100, 100);  // right where the finger is
+    next->addTouchListener([&](TouchEvent&) { return ++nextButtonHeard > 0; });
+    next->addTapListener([&](TapEvent&) { return ++nextButtonHeard > 0; });
+  }});
+  h.start("A");
+  h.touchBegan(50, 50);
+  ASSERT_EQ(h.scenes().currentSceneName(), "B");
+  h.touchEnded(50, 50);
+  EXPECT_EQ(nextButtonHeard, 0);
+}
+
 TEST(SceneManager, LeavingASceneEndsWhatItOwned) {
   Harness h;
   int ticks = 0, signals = 0, fired = 0;
