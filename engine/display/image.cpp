@@ -1,6 +1,7 @@
 #include "engine/display/image.h"
 
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/textures.h"
 
@@ -25,11 +26,25 @@ std::shared_ptr<Image> Image::construct(Group* parent, TexturePtr texture, doubl
   return makeIn<Image>(parent, std::move(texture), std::string(), width, height, region);
 }
 
+std::shared_ptr<Image> Image::construct(Group* parent, const ImageSheetPtr& sheet, int frame) {
+  std::optional<FrameView> view = sheet ? sheet->view(frame) : std::nullopt;
+  if (!view) {
+    logLine("sheet " + (sheet ? sheet->label() : std::string("(none)")) + " has no frame " + std::to_string(frame));
+    return makeIn<Image>(parent, nullptr, std::string(), 0, 0, Rect{0, 0, 1, 1});
+  }
+  auto img = makeIn<Image>(parent, sheet->texture(), sheet->label(), view->width, view->height, view->uv);
+  img->placement_ = view->placement;
+  return img;
+}
+
 void Image::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   if (!texture_) return;
   Color tint = fill;
   tint.a *= parentAlpha * static_cast<float>(alpha());
-  canvas.drawQuad(texture_.get(), world, localBounds(), region_, tint);
+  Rect b = localBounds();
+  Rect r{b.xMin + placement_.xMin * b.width(), b.yMin + placement_.yMin * b.height(),
+         b.xMin + placement_.xMax * b.width(), b.yMin + placement_.yMax * b.height()};
+  canvas.drawQuad(texture_.get(), world, r, region_, tint);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/object.h"
+#include "engine/gfx/image_sheet.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class Image : public DisplayObject {
   // From a texture already at hand (sheets, snapshots); region in 0..1 texture units.
   static std::shared_ptr<Image> construct(Group* parent, TexturePtr texture, double width, double height,
                                           Rect region = {0, 0, 1, 1});
+  // Frame `frame` (from 1) of a sheet, at the frame's measured size. A number the sheet
+  // lacks logs one line and gives an empty image.
+  static std::shared_ptr<Image> construct(Group* parent, const ImageSheetPtr& sheet, int frame);
 
   // A missing file leaves the image empty: it keeps its size and draws nothing.
   bool loaded() const { return texture_ != nullptr; }
@@ -36,6 +40,7 @@ class Image : public DisplayObject {
   std::string path_;
   double width_, height_;
   Rect region_;
+  Rect placement_{0, 0, 1, 1};  // where the region draws within the bounds (trimmed frames)
 };
 
 }  // namespace engine
