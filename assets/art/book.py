@@ -23,11 +23,12 @@ def book_body():
     for y in (34, 188):
         b += line(f"M11 {y} H24", lighter(COVER, 0.5), 3)
     b += shine(58, 30, 22, 7, 0.3, -8)
-    # arms: one waving, one on the hip
-    b += line("M160 120 C168 108 168 96 165 84", ink, 10) + line("M160 120 C168 108 168 96 165 84", COVER, 5.5)
-    b += circle(165, 78, 7.5, "#fff", "#6d5a8c", 2.5)
-    b += line("M28 128 C12 136 10 150 20 160", ink, 10) + line("M28 128 C12 136 10 150 20 160", COVER, 5.5)
-    b += circle(21, 162, 8, "#fff", "#6d5a8c", 2.5)
+    # arms: one waving, one on the hip, with round mittens
+    for d, (hx, hy) in [("M158 122 C167 110 167 98 163 88", (161, 80)), ("M28 130 C12 138 10 152 20 162", (21, 164))]:
+        b += line(d, ink, 13) + line(d, COVER, 7.5)
+        b += circle(hx, hy, 9, "#fff", "#6d5a8c", 2.5) + circle(hx - 7, hy + 3, 4, "#fff", "#6d5a8c", 2)
+    # a bookmark ribbon peeking out at the top
+    b += path("M128 4 H140 V30 L134 25 L128 30 Z", CORAL, darker(CORAL), 2)
     # face: eyes between the brows and the mouth
     b += eyes(109, 98, 44, 17, look=(0.1, 0.15))
     b += "".join(ellipse(112 + s * 41, 130, 10, 6, "#ff6f91", extra=' fill-opacity="0.75"') for s in (-1, 1))
