@@ -32,14 +32,14 @@ def soft_disc(size):
 
 
 def puff(w, h):
-    return (ellipse(w * 0.5, h * 0.55, w * 0.3, h * 0.34, "#fff") + ellipse(w * 0.27, h * 0.64, w * 0.22, h * 0.25, "#fff")
-            + ellipse(w * 0.74, h * 0.63, w * 0.22, h * 0.26, "#fff") + ellipse(w * 0.5, h * 0.78, w * 0.42, h * 0.17, "#fff")
-            + ellipse(w * 0.5, h * 0.74, w * 0.32, h * 0.09, LIGHT))
+    b = "".join(circle(w * x, h * y, h * r, "#fff") for x, y, r in
+                [(0.3, 0.62, 0.26), (0.5, 0.45, 0.34), (0.7, 0.58, 0.28), (0.42, 0.68, 0.24), (0.6, 0.7, 0.24)])
+    return b + rrect(w * 0.14, h * 0.58, w * 0.72, h * 0.36, h * 0.18, "#fff")
 
 
 def white_star(w, h, ratio=0.5):
     R = min(w, h) / 2 * 0.92
-    return star(w / 2, h / 2 + R * 0.08, R, "#fff", ratio=ratio) + star(w / 2, h / 2 + R * 0.12, R * 0.45, LIGHT, ratio=ratio)
+    return star(w / 2, h / 2 + R * 0.08, R, "#fff", ratio=ratio)
 
 
 particles = [
