@@ -14,18 +14,6 @@
 #include "engine/gfx/variants.h"
 
 namespace engine {
-namespace {
-
-int onWindowEvent(void* data, SDL_Event* e) {
-  auto* screen = static_cast<Screen*>(data);
-  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-      SDL_GetWindowID(screen->window()) == e->window.windowID)
-    screen->setWindowSize(e->window.data1, e->window.data2);
-  return 0;
-}
-
-}  // namespace
-
 Screen::Screen(App& app) : app_(app) {
   const AppConfig& cfg = app.config();
   if (cfg.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -87,6 +75,19 @@ Screen::~Screen() {
   }
   if (window_) SDL_DestroyWindow(window_);
   if (videoInited_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The user (or the system) resized the window: refit to the size it has now.
+int Screen::onWindowEvent(void* data, SDL_Event* e) {
+  auto* screen = static_cast<Screen*>(data);
+  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      SDL_GetWindowID(screen->window_) == e->window.windowID) {
+    AppConfig& cfg = screen->app_.mutableConfig();
+    cfg.windowWidth = e->window.data1;
+    cfg.windowHeight = e->window.data2;
+    screen->refit();
+  }
+  return 0;
 }
 
 void Screen::refit() {

@@ -9,6 +9,7 @@
 #include "engine/gfx/letterbox.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -54,6 +55,7 @@ class Screen : public Owner {
  private:
   void refit();
   void render();
+  static int onWindowEvent(void* screen, ::SDL_Event* e);
 
   App& app_;
   SDL_Window* window_ = nullptr;

@@ -14,6 +14,11 @@ namespace engine {
 Textures::Textures(App& app) : app_(app) {
   app_.service<Screen>();  // textures need its GL context
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  app_.addPhaseHook(Phase::Input, [this] {
+    if (purgeAfterFrame_ == 0 || app_.clock().frameCount() <= purgeAfterFrame_) return;
+    purgeAfterFrame_ = 0;
+    purgeUnused();
+  }, token());
 }
 
 Textures::~Textures() { IMG_Quit(); }
@@ -40,6 +45,16 @@ TexturePtr Textures::image(const std::string& path) {
   SDL_FreeSurface(surface);
   if (tex) cache_[choice.path] = tex;
   return tex;
+}
+
+// Removed objects are freed at the end of the frame that runs (or the next one, when
+// asked between frames); a frame later they surely are.
+void Textures::purgeUnusedSoon() { purgeAfterFrame_ = app_.clock().frameCount() + 1; }
+
+size_t Textures::textureBytes() const {
+  size_t total = 0;
+  for (const auto& [path, tex] : cache_) total += size_t(tex->pixelWidth()) * tex->pixelHeight() * 4;
+  return total;
 }
 
 void Textures::purgeUnused() {

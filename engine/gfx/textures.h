@@ -6,13 +6,14 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/owner.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
 
 class App;
 
-class Textures {
+class Textures : public Owner {
  public:
   explicit Textures(App& app);
   ~Textures();
@@ -22,11 +23,17 @@ class Textures {
   TexturePtr image(const std::string& path);
   // Drops every cached texture that only the cache still holds (a scene has gone).
   void purgeUnused();
+  // The same once objects removed by now are surely freed: at the start of the frame
+  // after next (what a scene manager calls when it destroys a scene).
+  void purgeUnusedSoon();
   size_t cachedCount() const { return cache_.size(); }
+  // Bytes of pixels the cached textures hold.
+  size_t textureBytes() const;
 
  private:
   App& app_;
   std::unordered_map<std::string, TexturePtr> cache_;
+  uint64_t purgeAfterFrame_ = 0;  // 0: none asked
 };
 
 }  // namespace engine

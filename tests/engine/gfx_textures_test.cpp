@@ -49,13 +49,18 @@ TEST(Textures, CachesByFileAndFreesWhatNobodyHolds) {
   EXPECT_EQ(textures.cachedCount(), 1u);
   textures.purgeUnused();
   EXPECT_EQ(textures.cachedCount(), 1u);  // still shown
+  EXPECT_EQ(textures.textureBytes(), 10u * 6 * 4);
   a->removeSelf();
   b->removeSelf();
   a.reset();
   b.reset();
-  app.step(16);  // removed objects are freed at the frame's end
-  textures.purgeUnused();
+  // Asked in the frame that removes them: they are freed at its end, purged in the next.
+  textures.purgeUnusedSoon();
+  app.step(16);
+  EXPECT_EQ(textures.cachedCount(), 1u);
+  app.step(16);
   EXPECT_EQ(textures.cachedCount(), 0u);
+  EXPECT_EQ(textures.textureBytes(), 0u);
 }
 
 TEST(Textures, UnreadableFileLogsAndGivesNothing) {
