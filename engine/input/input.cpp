@@ -101,8 +101,12 @@ DisplayObject* Input::focus(int touchId) const {
 
 void Input::setTouchesBlocked(bool blocked) {
   if (blocked && !touchesBlocked_) {
-    for (auto& [id, t] : touches_) {
-      if (t.ignored) continue;
+    std::vector<int> ids;
+    for (auto& [id, t] : touches_) ids.push_back(id);
+    for (int id : ids) {
+      auto it = touches_.find(id);  // a cancel handler may have changed the set
+      if (it == touches_.end() || it->second.ignored) continue;
+      Touch& t = it->second;
       t.ignored = true;
       if (DisplayObject* f = focus(id)) {
         ObjectPtr keep = f->shared_from_this();
