@@ -1,14 +1,14 @@
 // The baked sound effects, item sounds, mascot clip sounds and music.
-#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "game/shell/settings.h"
+#include "game/shell/sound_controls.h"
+#include "support/decoded_sound.h"
+
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,64 +79,7 @@ const char* const kSoundPaths[] = {
     "Assets/Character/audio/hello.mp3", "Assets/Character/audio/hmm.mp3",
 };
 
-// A sound as the game's mixer decodes it: interleaved 16-bit frames at the device rate.
-struct Decoded {
-  std::vector<int16_t> samples;
-  int rate = 0, channels = 0;
-  double seconds() const { return double(samples.size()) / channels / rate; }
-  int peak() const {
-    int p = 0;
-    for (int16_t s : samples) p = std::max(p, std::abs(int(s)));
-    return p;
-  }
-  // Level (dBFS) of the loudest 50 ms of the first channel.
-  double loudestDb() const {
-    size_t frames = samples.size() / channels, window = std::min<size_t>(frames, rate / 20);
-    double sum = 0, best = 0;
-    for (size_t i = 0; i < frames; ++i) {
-      double s = samples[i * channels] / 32768.0;
-      sum += s * s;
-      if (i >= window) {
-        double old = samples[(i - window) * channels] / 32768.0;
-        sum -= old * old;
-      }
-      if (i + 1 >= window) best = std::max(best, sum / window);
-    }
-    return 10 * std::log10(std::max(best, 1e-12));
-  }
-};
-
-class SoundFiles : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-  }
-  static void TearDownTestSuite() {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  static std::optional<Decoded> decode(const fs::path& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return std::nullopt;
-    Decoded d;
-    Uint16 format = 0;
-    Mix_QuerySpec(&d.rate, &format, &d.channels);
-    auto* begin = reinterpret_cast<const int16_t*>(chunk->abuf);
-    d.samples.assign(begin, begin + chunk->alen / 2);
-    Mix_FreeChunk(chunk);
-    return d;
-  }
-};
-
-// First bytes of a file, enough for an audio header.
-std::vector<unsigned char> head(const fs::path& path, size_t n) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> bytes(n);
-  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(n));
-  bytes.resize(size_t(in.gcount()));
-  return bytes;
-}
+using SoundFiles = testsupport::MixerTest;
 
 TEST_F(SoundFiles, EveryListedSoundExistsDecodesAndIsAudibleWithoutClipping) {
   for (const char* relative : kSoundPaths) {
@@ -150,11 +93,29 @@ TEST_F(SoundFiles, EveryListedSoundExistsDecodesAndIsAudibleWithoutClipping) {
   }
 }
 
-TEST_F(SoundFiles, FilesAreMonoAt44100AsTheirExtensionSays) {
+// The paths the shell itself registers and loads: the start-up effect map, the music
+// and every item sound get_dino_sound can draw.
+TEST_F(SoundFiles, EverySoundTheShellLoadsIsBaked) {
+  std::vector<std::string> paths = {game::themeMusicPath()};
+  for (const auto& [name, path] : game::commonEffects()) paths.push_back(path);
+  for (int item = 1; item <= 18; ++item) paths.push_back(game::dinoSoundPath(item));
+  for (const auto& path : paths) EXPECT_TRUE(decode(kRoot / path)) << path << ": " << Mix_GetError();
+}
+
+// First bytes of a file, enough for a WAV header.
+std::vector<unsigned char> head(const fs::path& path, size_t n) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> bytes(n);
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(n));
+  bytes.resize(size_t(in.gcount()));
+  return bytes;
+}
+
+TEST(SoundFileFormats, FilesAreMonoAt44100AsTheirExtensionSays) {
   for (const char* relative : kSoundPaths) {
-    auto bytes = head(kRoot / relative, 44);
-    ASSERT_GE(bytes.size(), 44u) << relative;
     if (fs::path(relative).extension() == ".wav") {
+      auto bytes = head(kRoot / relative, 44);
+      ASSERT_GE(bytes.size(), 44u) << relative;
       auto u16 = [&](size_t at) { return bytes[at] | bytes[at + 1] << 8; };
       auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
       EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << relative;
@@ -163,11 +124,7 @@ TEST_F(SoundFiles, FilesAreMonoAt44100AsTheirExtensionSays) {
       EXPECT_EQ(u32(24), 44100) << relative;
       EXPECT_EQ(u16(34), 16) << relative << ": 16-bit";
     } else {
-      // First MPEG frame header: sync, MPEG-1 Layer III, 44.1 kHz, single channel.
-      ASSERT_EQ(bytes[0], 0xFF) << relative;
-      EXPECT_EQ(bytes[1] & 0xFE, 0xFA) << relative << ": MPEG-1 Layer III";
-      EXPECT_EQ((bytes[2] >> 2) & 0x3, 0) << relative << ": 44.1 kHz";
-      EXPECT_EQ(bytes[3] >> 6, 3) << relative << ": mono";
+      EXPECT_EQ(testsupport::mpegHeaderProblem(kRoot / relative), "") << relative;
     }
   }
 }

@@ -3,9 +3,10 @@
 #include "game/puzzle/letter_table.h"
 #include "game/shell/globals.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include "support/decoded_sound.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,28 +37,14 @@ Pairs readPairs(const fs::path& path) {
 
 Pairs languages() { return readPairs(kSpeech / "languages.plist"); }
 
-// Decodes clips with the game's mixer (headless: dummy audio driver).
-class SpeechClips : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
-  }
-  static void TearDownTestSuite() {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  static std::optional<double> decodedSeconds(const fs::path& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return std::nullopt;
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    double seconds = double(chunk->alen) / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-    Mix_FreeChunk(chunk);
-    return seconds;
-  }
-};
+using SpeechClips = testsupport::MixerTest;
+
+// Seconds of a clip as the game's mixer decodes it; nothing when it does not load.
+std::optional<double> decodedSeconds(const fs::path& path) {
+  auto decoded = testsupport::MixerTest::decode(path);
+  if (!decoded) return std::nullopt;
+  return decoded->seconds();
+}
 
 TEST(SpeechData, LanguageListUsesTheLocaleNamesAndHasAFolderPerName) {
   // English name → display name as the device-locale table writes them (Malay in latin script).
@@ -103,6 +90,7 @@ TEST_F(SpeechClips, EveryLetterNameDecodesAndLastsAFractionOfASecondToTwoAndAHal
     ASSERT_FALSE(alphabet.empty()) << language;
     for (const auto& [position, letter] : alphabet) {
       auto path = kSpeech / language / (position + ".mp3");
+      EXPECT_EQ(testsupport::mpegHeaderProblem(path), "") << path;
       auto seconds = decodedSeconds(path);
       ASSERT_TRUE(seconds) << path << ": " << Mix_GetError();
       EXPECT_GE(*seconds, 0.2) << path;
