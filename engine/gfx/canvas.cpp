@@ -40,9 +40,6 @@ constexpr size_t kMaxVertices = 65535;
 
 Canvas::Canvas() : program_(kVertexShader, kFragmentShader, "canvas") {
   if (!ready()) return;
-  uScale_ = program_.uniform("uScale");
-  glUseProgram(program_.id());
-  glUniform1i(program_.uniform("uTexture"), 0);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -92,8 +89,8 @@ void Canvas::begin(int targetWidth, int targetHeight, double pixelsPerUnit) {
   applyBlend();
   applyClip();
   applyStencilTest();
-  glUseProgram(program_.id());
-  glUniform2f(uScale_, float(2.0 * ppu_ / targetWidth_), float(-2.0 * ppu_ / targetHeight_));
+  effect_ = nullptr;
+  useProgram(&program_);
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
 }
@@ -177,6 +174,22 @@ void Canvas::flush() {
   triangles_ += static_cast<int>(indices_.size() / 3);
   vertices_.clear();
   indices_.clear();
+}
+
+const char* Canvas::vertexShaderSource() { return kVertexShader; }
+
+void Canvas::useProgram(const ShaderProgram* program) {
+  glUseProgram(program->id());
+  glUniform2f(program->uniform("uScale"), float(2.0 * ppu_ / targetWidth_), float(-2.0 * ppu_ / targetHeight_));
+  glUniform1i(program->uniform("uTexture"), 0);
+}
+
+void Canvas::setEffect(const ShaderProgram* program) {
+  if (program && !program->id()) program = nullptr;  // failed to build: draw plainly
+  if (program == effect_) return;
+  flush();
+  effect_ = program;
+  if (ready()) useProgram(effect_ ? effect_ : &program_);
 }
 
 void Canvas::setBlendMode(BlendMode mode) {

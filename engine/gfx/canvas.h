@@ -39,6 +39,13 @@ class Canvas {
   void setBlendMode(BlendMode mode);
   BlendMode blendMode() const { return blend_; }
 
+  // Draws what follows through another program (a fill effect); nullptr restores the
+  // plain one. It takes the canvas's attributes aPos, aUv and aColor (premultiplied) and
+  // uniforms uScale and uTexture; its own uniforms are the caller's to set while in use.
+  void setEffect(const ShaderProgram* program);
+  // The vertex shader every effect program may share.
+  static const char* vertexShaderSource();
+
   // The local rectangle `r` under `world`, showing the texture region `uv`; a null
   // texture draws flat colour. The tint is straight (not premultiplied) RGBA.
   void drawQuad(const Texture* texture, const Affine& world, const Rect& r, const Rect& uv, Color tint);
@@ -73,8 +80,10 @@ class Canvas {
   void markStencil(const Affine& world, const Rect& r, int direction);
   static uint32_t pack(Color c);
 
+  void useProgram(const ShaderProgram* program);
+
   ShaderProgram program_;
-  GLint uScale_ = -1;
+  const ShaderProgram* effect_ = nullptr;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;

@@ -6,6 +6,8 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/shader.h"
 #include "engine/gfx/screen.h"
 #include "support/pixels.h"
 
@@ -112,6 +114,76 @@ TEST_F(RenderTest, ShapesFillTheirOutlineAndStrokeOnIt) {
   EXPECT_TRUE(near(at(p, 180, 30), kWhite));  // the notch
   EXPECT_TRUE(near(at(p, 100, 80), kRed));
   EXPECT_TRUE(near(at(p, 100, 83), kWhite));
+}
+
+// Draws through an effect program for its own draw only.
+struct Effected : RectShape {
+  const ShaderProgram* effect = nullptr;
+  void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override {
+    canvas.setEffect(effect);
+    RectShape::draw(canvas, world, parentAlpha);
+    canvas.setEffect(nullptr);
+  }
+};
+
+TEST_F(RenderTest, EffectProgramAppliesToItsDrawsOnly) {
+  // Swaps red and blue of whatever it draws.
+  ShaderProgram swap(Canvas::vertexShaderSource(), R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = (texture(uTexture, vUv) * vColor).bgra; }
+)", "swap");
+  ASSERT_NE(swap.id(), 0u);
+  auto swapped = makeIn<Effected>(&app.stage());
+  swapped->w = swapped->h = 20;
+  swapped->x = 10;
+  swapped->fill = {1, 0, 0, 1};
+  swapped->effect = &swap;
+  rect(&app.stage(), 50, 0, 20, 20, {1, 0, 0, 1});
+  Pixels p = screenshot(screen, "render_effect");
+  EXPECT_TRUE(near(at(p, 20, 10), kBlue));
+  EXPECT_TRUE(near(at(p, 60, 10), kRed));
+}
+
+// Draws in a blend mode for its own draw only.
+struct Blended : RectShape {
+  BlendMode mode = BlendMode::Normal;
+  void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override {
+    canvas.setBlendMode(mode);
+    RectShape::draw(canvas, world, parentAlpha);
+    canvas.setBlendMode(BlendMode::Normal);
+  }
+};
+
+TEST_F(RenderTest, BlendModesCombineWithWhatIsBeneath) {
+  struct Case {
+    BlendMode mode;
+    Color below, above;
+    Rgba expected;
+  };
+  const Case cases[] = {
+      {BlendMode::Normal, {1, 0, 0, 1}, {0, 0, 1, 0.5f}, {128, 0, 128, 255}},
+      {BlendMode::Add, {1, 0, 0, 1}, {0, 1, 0, 1}, {255, 255, 0, 255}},
+      {BlendMode::Add, {0.2f, 0.2f, 0.2f, 1}, {1, 1, 1, 0.5f}, {179, 179, 179, 255}},
+      {BlendMode::Multiply, {1, 1, 0, 1}, {0.5f, 1, 1, 1}, {128, 255, 0, 255}},
+      {BlendMode::Screen, {0.5f, 0, 0, 1}, {0.5f, 0.5f, 0, 1}, {191, 128, 0, 255}},
+  };
+  double x = 0;
+  for (const Case& c : cases) {
+    rect(&app.stage(), x, 0, 10, 10, c.below);
+    auto top = makeIn<Blended>(&app.stage());
+    top->x = x;
+    top->w = top->h = 10;
+    top->fill = c.above;
+    top->mode = c.mode;
+    x += 20;
+  }
+  Pixels p = screenshot(screen, "render_blend_modes");
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_TRUE(near(at(p, 20.0 * i + 5, 5), cases[i].expected, 2)) << "case " << i;
 }
 
 TEST_F(RenderTest, ContainerClipsItsChildren) {
