@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/owner.h"
 #include "game/puzzle/letter_table.h"
 #include "game/shell/ads.h"
 #include "game/shell/analytics.h"
@@ -37,6 +38,7 @@ struct Globals {
 
   engine::App& app;
   bool started = false;
+  engine::Owner life;  // owns the globals' own listeners
 
   // Build settings.
   double aspectRatio = 1.3;

@@ -122,11 +122,13 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   engine::DisplayObject::setDefaultAnchor(0.5, 0.5);
 
   // Immersive mode after every system event and volume key; neither listener claims.
-  input.addSystemListener([&dialogs](const engine::SystemEvent&) { dialogs.applyImmersiveMode(); });
-  input.addKeyListener([&dialogs](engine::KeyEvent& e) {
-    if (e.keyName == "volumeUp" || e.keyName == "volumeDown") dialogs.applyImmersiveMode();
-    return false;
-  });
+  input.addSystemListener([&dialogs](const engine::SystemEvent&) { dialogs.applyImmersiveMode(); }, g.life.token());
+  input.addKeyListener(
+      [&dialogs](engine::KeyEvent& e) {
+        if (e.keyName == "volumeUp" || e.keyName == "volumeDown") dialogs.applyImmersiveMode();
+        return false;
+      },
+      g.life.token());
 
   g.ads = std::make_unique<AdsFacade>();
   g.analytics = std::make_unique<Analytics>();
