@@ -3,14 +3,19 @@ from kit import *
 
 
 def difficulty_panel():
+    # The game puts the check boxes at (15, 0) and (305, 0) with a 200 x 200 touch square
+    # around each, so each half is one choice: its label right of the box, its picture below.
     w, h = 497, 255
-    b = panel(2, 8, 493, 245, 26, "#ffffff", PURPLE, 5)
-    # check boxes sit at panel (15, 0) and (305, 0); labels to their right
-    for x, stars, word in [(45, 1, "Easy"), (335, 3, "Hard")]:
-        for i in range(stars):
-            b += star(x + 56 + (i - (stars - 1) / 2) * 38, 96 - (10 if stars == 3 and i == 1 else 0), 19, YELLOW, darker(ORANGE, 0.85), 3)
-        b += text(x + 56, 160, word, 34, "#3d3160", anchor="middle")
-    b += line("M248 40 V225", lighter(PURPLE, 0.7), 3, ' stroke-dasharray="2 9"')
+    b = panel(2, 2, 493, 251, 18, "#ffffff", PURPLE, 5)
+    b += line("M248 46 V228", lighter(PURPLE, 0.7), 3, ' stroke-dasharray="2 9"')
+    for x0, stars, word, tint in [(10, 1, "Easy", lighter(GREEN, 0.75)), (300, 3, "Hard", lighter(CORAL, 0.75))]:
+        b += rrect(x0 + 10, 44, 172, 188, 22, tint)
+        b += text(x0 + 38, 25, word, 22, "#3d3160", anchor="start")
+        if stars == 1:
+            b += star(x0 + 96, 143, 58, YELLOW, darker(ORANGE, 0.85), 7) + face(x0 + 96, 150, 62)
+        else:
+            for i, (dx, dy, r) in enumerate([(-48, 20, 27), (0, -6, 36), (48, 20, 27)]):
+                b += star(x0 + 96 + dx, 143 + dy, r, YELLOW, darker(ORANGE, 0.85), 5)
     return b
 
 
