@@ -183,5 +183,13 @@ def write_table(path, header, rows):
             f.write("  ".join(str(v).ljust(w) for v, w in zip(row, widths)).rstrip() + "\n")
 
 
+def summary(label, infos):
+    """One line for the build log: how long, how loud and how high the peaks are."""
+    lengths = sorted(i["length"] for i in infos)
+    loud = sorted(i["rms_pk_db"] for i in infos)
+    return (f"{label}: {len(infos)} clips, {lengths[0]:.2f}-{lengths[-1]:.2f} s, loudest 50 ms "
+            f"median {loud[len(loud) // 2]:.1f} dBFS, highest peak {max(i['peak_db'] for i in infos):.1f} dBFS")
+
+
 def fmt_db(value):
     return "-inf" if value == float("-inf") else f"{value:.1f}"

@@ -98,6 +98,7 @@ def main():
                      recipe.get("about", "")])
     table = os.path.join(args.review, "sounds.txt")
     audiokit.write_table(table, ["file", "length_s", "peak_db", "rms_db", "rms_pk_db", "loop_seam/max_step", "sounds like"], rows)
+    print(audiokit.summary("sounds", results))
     print(f"review table: {table}")
 
 
