@@ -20,6 +20,13 @@ void setGlContextAlive(bool alive) {
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double pixelsPerUnit, const char* label) {
   if (!surface || glContextGeneration() < 0) return nullptr;
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  if (surface->w > maxSize || surface->h > maxSize) {
+    logLine(std::string("image too large for a texture: ") + label + " (" + std::to_string(surface->w) + "x" +
+            std::to_string(surface->h) + ", at most " + std::to_string(maxSize) + ")");
+    return nullptr;
+  }
   // Bytes R, G, B, A in memory whatever the host's endianness.
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) {

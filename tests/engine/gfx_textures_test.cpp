@@ -3,6 +3,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/display/image.h"
+#include "engine/gfx/gl.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/textures.h"
 #include "support/pixels.h"
@@ -71,12 +72,18 @@ TEST(Textures, UnreadableFileLogsAndGivesNothing) {
     std::fclose(f);
   }
   App app({.headless = true, .steppedClock = true, .resourceDir = dir});
+  GLint maxSize = 0;
+  app.service<Screen>();
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  ASSERT_TRUE(writeSolidPng(dir + "/huge.png", maxSize + 1, 1, {255, 255, 255, 255}));
   LogCapture log;
   EXPECT_EQ(app.service<Textures>().image("broken.png"), nullptr);
   EXPECT_EQ(app.service<Textures>().image("absent.jpg"), nullptr);
-  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(app.service<Textures>().image("huge.png"), nullptr);
+  ASSERT_EQ(log.lines().size(), 3u);
   EXPECT_TRUE(log.contains("broken.png"));
   EXPECT_TRUE(log.contains("absent.jpg"));
+  EXPECT_TRUE(log.contains("huge.png"));
 }
 
 }  // namespace
