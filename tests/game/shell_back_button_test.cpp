@@ -6,6 +6,7 @@
 #include "engine/testing/harness.h"
 #include "game/shell/back_button.h"
 #include "game/shell/device.h"
+#include "game/shell/overlay.h"
 
 namespace {
 
@@ -123,6 +124,20 @@ TEST_F(BackKeyTest, LockIgnoresEveryKeyUntilUnlock) {
   h.advance(550);
   h.pressKey("back");
   EXPECT_EQ(trace, "aLb");
+}
+
+TEST_F(BackKeyTest, AnEndSequenceLocksTheKeyAndItsWaitUnlocksIt) {
+  // As a game's celebration does: lock now, unlock when a blocking wait of 15 s ends.
+  game::TimedWaits waits(h.app());
+  stack.push(record("menu"));
+  stack.lock();
+  waits.overlayAndWait(15000, [this] { stack.unlock(); });
+  h.advance(14000);
+  h.pressKey("back");
+  EXPECT_EQ(trace, "");
+  h.advance(1100);
+  h.pressKey("back");
+  EXPECT_EQ(trace, "menu");
 }
 
 TEST_F(BackKeyTest, AReleaseWithoutAPressSeenIsLeftToTheSystem) {
