@@ -73,6 +73,16 @@ TEST(ArtSheets, FramesHoldTheirNumbersAndSizesAndFitTheSheet) {
       EXPECT_TRUE(trimKeys == 0 || trimKeys == 4) << "trim fields come together or not at all";
       const int x = f["x"], y = f["y"], w = f["width"], h = f["height"];
       EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= image->w && y + h <= image->h) << "rectangle outside the sheet";
+      if (trimKeys == 4) {
+        const int sx = f["sourceX"], sy = f["sourceY"], sw = f["sourceWidth"], sh = f["sourceHeight"];
+        EXPECT_TRUE(sx >= 0 && sy >= 0 && sx + w <= sw && sy + h <= sh) << "trimmed art outside its frame";
+      }
+      for (size_t j = 0; j < i; ++j) {
+        const auto& o = frames[j];
+        const bool apart = x + w <= o["x"].get<int>() || o["x"].get<int>() + o["width"].get<int>() <= x ||
+                           y + h <= o["y"].get<int>() || o["y"].get<int>() + o["height"].get<int>() <= y;
+        EXPECT_TRUE(apart) << "overlaps " << o["name"];
+      }
     }
   }
 }
