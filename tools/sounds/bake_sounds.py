@@ -89,7 +89,8 @@ def main():
 
     recipes = load_recipes(args.src)
     jobs = [{"out": os.path.join(args.out, r["out"]), "recipe": r} for r in recipes]
-    results = audiokit.bake(jobs, make_sound, args.cache, audiokit.code_version(os.path.abspath(__file__), os.path.abspath(synth.__file__)))
+    version = audiokit.code_version(os.path.abspath(__file__), os.path.abspath(synth.__file__))
+    results = audiokit.bake(jobs, make_sound, args.cache, version)
     rows = []
     for recipe, info in zip(recipes, results):
         loop = f"{info['seam']:.4f}/{info['inner_step']:.4f}" if "seam" in info else ""
@@ -97,7 +98,8 @@ def main():
                      audiokit.fmt_db(info["rms_db"]), audiokit.fmt_db(info["rms_pk_db"]), loop,
                      recipe.get("about", "")])
     table = os.path.join(args.review, "sounds.txt")
-    audiokit.write_table(table, ["file", "length_s", "peak_db", "rms_db", "rms_pk_db", "loop_seam/max_step", "sounds like"], rows)
+    audiokit.write_table(table, ["file", "length_s", "peak_db", "rms_db", "rms_pk_db", "loop_seam/max_step",
+                                 "sounds like"], rows)
     print(audiokit.summary("sounds", results))
     print(f"review table: {table}")
 

@@ -169,7 +169,8 @@ def main():
         if recipe["kind"] == "letter":
             phoneme_rows.append("\t".join([job["lang"], job["label"], info["phonemes"]]))
     audiokit.write_table(os.path.join(args.review, "speech.txt"),
-                         ["language", "file", "spoken", "phonemes", "length_s", "fit_ms", "peak_db", "rms_db", "rms_pk_db"], rows)
+                         ["language", "file", "spoken", "phonemes", "length_s", "fit_ms",
+                          "peak_db", "rms_db", "rms_pk_db"], rows)
     write_if_changed(os.path.join(args.review, "speech-phonemes.tsv"), "\n".join(phoneme_rows) + "\n")
     print(audiokit.summary("speech", results))
     print(f"review table: {os.path.join(args.review, 'speech.txt')}")
