@@ -4,6 +4,7 @@
 #include "engine/core/deferred.h"
 #include "engine/core/log.h"
 #include "engine/gfx/screen.h"
+#include "engine/gfx/textures.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -289,6 +290,8 @@ void SceneManager::destroy(const std::string& name) {
   s->view().removeSelf();
   s->endOwnership();
   deferRelease(s);  // a handler of the scene may still be running
+  // Pictures only the scene used go once its objects are freed.
+  if (app_.hasService<Textures>()) app_.service<Textures>().purgeUnusedSoon();
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/signal.h"
+#include "engine/display/image.h"
+#include "engine/gfx/textures.h"
 #include "engine/testing/harness.h"
 #include "support/test_box.h"
 
@@ -375,6 +377,28 @@ TEST(SceneManager, ScenesLiveBelowWhatIsPutOnTheStage) {
   h.start("A");
   EXPECT_EQ(h.stage().indexOf(&h.scenes().layer()), 0);
   EXPECT_EQ(h.stage().child(h.stage().numChildren() - 1), wait);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneManager, PicturesOnlyALeftSceneUsedAreFreedWithIt) {
+  Harness h;
+  const std::string picture = "Assets/Interface/bg.png";
+  h.scenes().registerScene("gallery", SceneHandlers{.create = [&](Scene& s, SceneEvent&) {
+    Image::construct(&s.view(), picture, 100, 100);
+  }});
+  h.scenes().registerScene("empty", SceneHandlers{});
+  h.scenes().gotoScene("gallery");
+  h.settle();
+  auto& textures = h.app().service<Textures>();
+  ASSERT_EQ(textures.cachedCount(), 1u);
+  h.scenes().gotoScene("empty");
+  h.settle();
+  h.scenes().purgeOtherScenes();
+  h.frames(3);
+  EXPECT_EQ(textures.cachedCount(), 0u);
 }
 
 }  // namespace
