@@ -106,7 +106,8 @@ for i in range(6):
     c = colors[i]
     image(V2 + f"icons/app{i + 1}.png", 132, 132,
           f'<rect width="132" height="132" fill="{lighter(c, 0.55)}"/>' + circle(66, 66, 44, c, darker(c), 5)
-          + star(66, 68, 26, "#fff") + circle(104, 26, 10, "#fff", extra=' fill-opacity="0.6"'))
+          + box([icon_play, icon_heart, icon_note, icon_grid, icon_check, icon_chat][i](), 36, 36, 60)
+          + circle(104, 26, 10, "#fff", extra=' fill-opacity="0.6"'))
 M = V2 + "MoreApps/"
 image(M + "icon-frame.png", 144, 145,
       path("M0 0 H144 V145 H0 Z M16 6 A10 10 0 0 0 6 16 V128 A10 10 0 0 0 16 138 H128 A10 10 0 0 0 138 128 V16 A10 10 0 0 0 128 6 Z",

@@ -119,11 +119,11 @@ image(P + "pg-active.png", 12, 12, circle(6, 6, 4.8, CYAN, darker(CYAN), 1.6))
 def example_banner(w, h, title, color, glyphs):
     b = rrect(1, 1, w - 2, h - 2, h * 0.08, lighter(color, 0.7), darker(color), 3)
     for i, (ch, c) in enumerate(zip(glyphs, [ORANGE, GREEN, CORAL])):
-        b += (f'<text x="{w * 0.12 + i * h * 0.2:g}" y="{h * 0.7:g}" font-family="Andika" font-weight="bold" '
-              f'font-size="{h * 0.4:g}" text-anchor="middle" fill="{c}" stroke="#fff" stroke-width="{h * 0.03:g}" '
+        b += (f'<text x="{w * 0.1 + i * h * 0.17:g}" y="{h * 0.68:g}" font-family="Andika" font-weight="bold" '
+              f'font-size="{h * 0.34:g}" text-anchor="middle" fill="{c}" stroke="#fff" stroke-width="{h * 0.03:g}" '
               f'paint-order="stroke">{ch}</text>')
-    b += text(w * 0.62, h * 0.42, title, h * 0.13, darker(color, 0.55))
-    b += text(w * 0.62, h * 0.62, "Example app", h * 0.09, darker(color, 0.45), weight="normal")
+    b += text(w * 0.66, h * 0.45, title, h * 0.12, darker(color, 0.55))
+    b += text(w * 0.66, h * 0.64, "Example app", h * 0.09, darker(color, 0.45), weight="normal")
     b += rrect(w - h * 0.38, h * 0.08, h * 0.3, h * 0.1, h * 0.05, "#fff")
     b += text(w - h * 0.23, h * 0.155, "EXAMPLE", h * 0.055, darker(color, 0.5))
     return b
