@@ -87,12 +87,12 @@ TEST(SkeletonLoad, DrawsTheRigIntoItsGroup) {
   rig.step(0);
   h.frames(1);
   auto shot = testing_support::screenshot(h.app().service<Screen>(), "skeleton_puppet");
-  // Body (blue, 128 x 128 around 200, 200); the hand (tan) centred 40 right, 20 up.
-  auto body = shot.at(170, 230), hand = shot.at(240, 180);
-  EXPECT_GT(body.b, 200);
-  EXPECT_LT(body.r, 100);
-  EXPECT_GT(hand.r, 200);
-  EXPECT_GT(hand.g, 150);
+  // The body (128 x 128 around 200, 200) stands upright: its blue top above its green
+  // bottom; the hand (tan) is centred 40 right and 20 up.
+  auto top = shot.at(150, 150), bottom = shot.at(150, 250), hand = shot.at(240, 180);
+  EXPECT_TRUE(testing_support::near(top, {60, 160, 220, 255}, 8));
+  EXPECT_TRUE(testing_support::near(bottom, {70, 190, 90, 255}, 8));
+  EXPECT_TRUE(testing_support::near(hand, {250, 200, 120, 255}, 8));
 }
 
 }  // namespace
