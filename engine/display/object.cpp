@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/deferred.h"
+#include "engine/display/mask.h"
+#include "engine/display/media_draw.h"
+#include "engine/gfx/fill_effect.h"
 
 namespace engine {
 namespace {
@@ -75,6 +78,11 @@ bool DisplayObject::hasProp(Prop p) const {
     case Prop::Alpha: case Prop::Width: case Prop::Height: case Prop::FillR: case Prop::FillG:
     case Prop::FillB:
       return true;
+    case Prop::MaskX: case Prop::MaskY: case Prop::MaskScaleX: case Prop::MaskScaleY: case Prop::MaskRotation:
+      return mask != nullptr;
+    case Prop::Effect0: case Prop::Effect1: case Prop::Effect2: case Prop::Effect3: case Prop::Effect4:
+    case Prop::Effect5:
+      return effect != nullptr;
     default:
       return false;
   }
@@ -93,6 +101,14 @@ double DisplayObject::get(Prop p) const {
     case Prop::FillR: return fill.r;
     case Prop::FillG: return fill.g;
     case Prop::FillB: return fill.b;
+    case Prop::MaskX: return mask ? mask->x : 0;
+    case Prop::MaskY: return mask ? mask->y : 0;
+    case Prop::MaskScaleX: return mask ? mask->scaleX : 1;
+    case Prop::MaskScaleY: return mask ? mask->scaleY : 1;
+    case Prop::MaskRotation: return mask ? mask->rotation : 0;
+    case Prop::Effect0: case Prop::Effect1: case Prop::Effect2: case Prop::Effect3: case Prop::Effect4:
+    case Prop::Effect5:
+      return effect ? effect->get(p) : 0;
     default: return 0;
   }
 }
@@ -110,6 +126,15 @@ void DisplayObject::set(Prop p, double v) {
     case Prop::FillR: fill.r = float(v); break;
     case Prop::FillG: fill.g = float(v); break;
     case Prop::FillB: fill.b = float(v); break;
+    case Prop::MaskX: if (mask) mask->x = v; break;
+    case Prop::MaskY: if (mask) mask->y = v; break;
+    case Prop::MaskScaleX: if (mask) mask->scaleX = v; break;
+    case Prop::MaskScaleY: if (mask) mask->scaleY = v; break;
+    case Prop::MaskRotation: if (mask) mask->rotation = v; break;
+    case Prop::Effect0: case Prop::Effect1: case Prop::Effect2: case Prop::Effect3: case Prop::Effect4:
+    case Prop::Effect5:
+      if (effect) effect->set(p, v);
+      break;
     default: break;
   }
 }
@@ -229,7 +254,7 @@ void Group::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   if (!isVisible || a <= 0) return;
   // Copy: a child's draw must not invalidate the iteration.
   for (auto& c : children_)
-    if (c->isVisible) c->draw(canvas, world * c->localTransform(), a);
+    if (c->isVisible) drawObject(canvas, *c, world * c->localTransform(), a);
 }
 
 bool Group::hitTestLocal(Point local) const { return false; }  // groups are hit through their children

@@ -10,11 +10,14 @@
 #include "engine/core/geometry.h"
 #include "engine/core/owner.h"
 #include "engine/display/property.h"
+#include "engine/gfx/blend_mode.h"
 
 namespace engine {
 
 class Group;
 class Canvas;
+struct Mask;
+struct FillEffect;
 struct TouchEvent;
 struct TapEvent;
 
@@ -31,6 +34,10 @@ class DisplayObject : public Owner, public std::enable_shared_from_this<DisplayO
   bool isVisible = true;
   bool isHitTestable = false;     // invisible (alpha 0 or hidden) but still touchable
   Color fill;                     // tint multiplied into what the object draws
+  // How it combines with what lies under it; a group's mode applies to its normal children.
+  BlendMode blendMode = BlendMode::Normal;
+  std::shared_ptr<Mask> mask;          // engine/display/mask.h
+  std::shared_ptr<FillEffect> effect;  // engine/gfx/fill_effect.h
 
   double alpha() const { return alpha_; }
   void setAlpha(double a);  // clamped to 0..1

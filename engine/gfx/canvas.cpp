@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/gfx/canvas_programs.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -61,9 +62,17 @@ Canvas::Canvas() : program_(kVertexShader, kFragmentShader, "canvas") {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   vertices_.reserve(4096);
   indices_.reserve(6144);
+  programs_ = std::make_unique<CanvasPrograms>();
+  plainScale_ = program_.uniform("uScale");
+  glGenSamplers(1, &repeatSampler_);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 Canvas::~Canvas() {
+  if (repeatSampler_) glDeleteSamplers(1, &repeatSampler_);
   if (white_) glDeleteTextures(1, &white_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
@@ -80,8 +89,10 @@ void Canvas::begin(int targetWidth, int targetHeight, double pixelsPerUnit) {
   clips_.clear();
   stencilLevel_ = 0;
   texture_ = white_;
+  texelsPerUnit_ = 1;
   blend_ = BlendMode::Normal;
   if (!ready()) return;
+  active_ = true;
   glViewport(0, 0, targetWidth_, targetHeight_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -97,7 +108,9 @@ void Canvas::begin(int targetWidth, int targetHeight, double pixelsPerUnit) {
 
 void Canvas::end() {
   flush();
+  active_ = false;
   glBindVertexArray(0);
+  glBindSampler(0, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
 }
@@ -108,10 +121,12 @@ uint32_t Canvas::pack(Color c) {
   return byte(c.r * a) | byte(c.g * a) << 8 | byte(c.b * a) << 16 | byte(a) << 24;
 }
 
-void Canvas::use(GLuint texture) {
+void Canvas::use(const Texture* t) {
+  GLuint texture = t ? t->id() : white_;
   if (texture != texture_) {
     flush();
     texture_ = texture;
+    texelsPerUnit_ = t && t->width() > 0 ? t->pixelWidth() / t->width() : 1;
   }
 }
 
@@ -121,7 +136,7 @@ void Canvas::reserve(size_t vertexCount) {
 
 void Canvas::drawQuad(const Texture* texture, const Affine& m, const Rect& r, const Rect& uv, Color tint) {
   if (tint.a <= 0 || clippedAway()) return;
-  use(texture ? texture->id() : white_);
+  use(texture);
   reserve(4);
   const size_t base = vertices_.size();
   const uint32_t rgba = pack(tint);
@@ -145,7 +160,7 @@ void Canvas::drawTriangles(const Texture* texture, const Affine& m, std::span<co
                            std::span<const uint16_t> indices, Color tint) {
   if (tint.a <= 0 || vertices.empty() || indices.empty() || clippedAway()) return;
   if (vertices.size() > kMaxVertices) return;
-  use(texture ? texture->id() : white_);
+  use(texture);
   reserve(vertices.size());
   auto base = static_cast<uint16_t>(vertices_.size());
   uint32_t rgba = pack(tint);
@@ -163,6 +178,7 @@ void Canvas::flush() {
     indices_.clear();
     return;
   }
+  bindProgram();
   glBindTexture(GL_TEXTURE_2D, texture_);
   // The array buffer binding is not part of the vertex array: other GL code may have moved it.
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -210,7 +226,9 @@ void Canvas::applyBlend() {
     case BlendMode::SrcIn: src = GL_DST_ALPHA; dst = GL_ZERO; break;
     case BlendMode::DstAtop: src = GL_ONE_MINUS_DST_ALPHA; dst = GL_SRC_ALPHA; break;
   }
-  glBlendFuncSeparate(src, dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // The two Porter-Duff modes shape the target's alpha too (it is what they read later).
+  bool porterDuff = blend_ == BlendMode::SrcIn || blend_ == BlendMode::DstAtop;
+  glBlendFuncSeparate(src, dst, porterDuff ? src : GL_ONE, porterDuff ? dst : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Canvas::pushClip(const Affine& world, const Rect& r) {
@@ -279,6 +297,121 @@ void Canvas::applyClip() {
   int y0 = static_cast<int>(std::lround(c.yMin)), y1 = static_cast<int>(std::lround(c.yMax));
   // GL's scissor counts rows from the bottom.
   glScissor(x0, targetHeight_ - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+namespace {
+
+// Column-major 3x3 of an affine map, as GLSL's mat3 takes it.
+void setAffine(GLint location, const Affine& m) {
+  if (location < 0) return;
+  const float v[9] = {float(m.a), float(m.b), 0, float(m.c), float(m.d), 0, float(m.tx), float(m.ty), 1};
+  glUniformMatrix3fv(location, 1, GL_FALSE, v);
+}
+
+}  // namespace
+
+void Canvas::bindProgram() {
+  const float sx = float(2.0 * ppu_ / targetWidth_), sy = float(-2.0 * ppu_ / targetHeight_);
+  if (effect_) {  // a caller's own program takes what it is given
+    useProgram(effect_);
+    glBindSampler(0, wrap_ == TextureWrap::Repeat ? repeatSampler_ : 0);
+    return;
+  }
+  CanvasProgram* p = nullptr;
+  if (hasFillEffect_ || !masks_.empty())
+    p = programs_->get(hasFillEffect_ ? std::optional<EffectKind>(fillEffect_.kind) : std::nullopt, !masks_.empty());
+  if (!p) {  // plain, or a variant that did not build (logged when compiled)
+    glUseProgram(program_.id());
+    glUniform2f(plainScale_, sx, sy);
+  } else {
+    glUseProgram(p->program.id());
+    glUniform2f(p->scale, sx, sy);
+    setAffine(p->maskMatrix, masks_.empty() ? Affine{} : masks_.back().toUv);
+    setAffine(p->boxMatrix, fillEffect_.contentToBox);
+    if (p->values >= 0) glUniform4fv(p->values, 4, &fillEffect_.values[0][0]);
+    if (p->texelsPerUnit >= 0) glUniform1f(p->texelsPerUnit, float(texelsPerUnit_));
+    if (!masks_.empty()) {
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, masks_.back().texture);
+      glActiveTexture(GL_TEXTURE0);
+    }
+  }
+  glBindSampler(0, wrap_ == TextureWrap::Repeat ? repeatSampler_ : 0);
+}
+
+void Canvas::pushMask(const Texture& mask, const Affine& toUv) {
+  flush();
+  masks_.push_back({mask.id(), toUv});
+}
+
+void Canvas::popMask() {
+  if (masks_.empty()) return;
+  flush();
+  masks_.pop_back();
+}
+
+void Canvas::setFillEffect(const EffectUniforms* effect) {
+  if (!effect && !hasFillEffect_) return;
+  flush();
+  hasFillEffect_ = effect != nullptr;
+  if (effect) fillEffect_ = *effect;
+}
+
+void Canvas::setTextureWrap(TextureWrap wrap) {
+  if (wrap == wrap_) return;
+  flush();
+  wrap_ = wrap;
+}
+
+void Canvas::pushTarget(GLuint framebuffer, int width, int height, double pixelsPerUnit) {
+  flush();
+  SavedTarget s{0, {0, 0, 0, 0}, targetWidth_, targetHeight_, ppu_, clips_, stencilLevel_, blend_, masks_,
+                effect_, hasFillEffect_, fillEffect_, wrap_, active_, drawCalls_, triangles_};
+  if (ready()) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s.framebuffer);
+    glGetIntegerv(GL_VIEWPORT, s.viewport);
+  }
+  targets_.push_back(std::move(s));
+  masks_.clear();
+  hasFillEffect_ = false;
+  wrap_ = TextureWrap::ClampToEdge;
+  if (ready()) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  begin(width, height, pixelsPerUnit);
+  drawCalls_ = targets_.back().drawCalls;
+  triangles_ = targets_.back().triangles;
+  if (!ready()) return;
+  glClearColor(0, 0, 0, 0);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Canvas::popTarget() {
+  if (targets_.empty()) return;
+  end();
+  SavedTarget s = std::move(targets_.back());
+  targets_.pop_back();
+  targetWidth_ = s.width;
+  targetHeight_ = s.height;
+  ppu_ = s.ppu;
+  clips_ = std::move(s.clips);
+  stencilLevel_ = s.stencilLevel;
+  blend_ = s.blend;
+  masks_ = std::move(s.masks);
+  hasFillEffect_ = s.hasFillEffect;
+  fillEffect_ = s.fillEffect;
+  effect_ = s.program;
+  wrap_ = s.wrap;
+  active_ = s.active;
+  if (!ready()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(s.framebuffer));
+  glViewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
+  if (!active_) return;
+  glEnable(GL_BLEND);
+  applyBlend();
+  applyClip();
+  applyStencilTest();
+  glBindVertexArray(vao_);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace engine

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/gfx/blend_mode.h"
+#include "engine/gfx/fill_effect.h"
 #include "engine/gfx/gl.h"
 #include "engine/gfx/shader.h"
+#include "engine/gfx/texture.h"
 
 namespace engine {
 
-class Texture;
-
-enum class BlendMode { Normal, Add, Multiply, Screen, SrcIn, DstAtop };
+class CanvasPrograms;
+struct CanvasProgram;
 
 // A mesh vertex in the object's local units with its texture coordinate (0..1).
 struct MeshVertex {
@@ -61,6 +63,23 @@ class Canvas {
   void popClip();
   bool clippedAway() const { return !clips_.empty() && clips_.back().scissor.empty(); }
 
+  // What follows shows only where the mask image is light (luminance: white shows, black
+  // hides) and nothing outside it; `drawingToMaskUv` maps drawing units to 0..1 over the
+  // mask. Masks nest; the innermost applies.
+  void pushMask(const Texture& mask, const Affine& drawingToMaskUv);
+  void popMask();
+  // A fill effect for what follows; nullptr ends it.
+  void setFillEffect(const EffectUniforms* effect);
+  const EffectUniforms* fillEffect() const { return hasFillEffect_ ? &fillEffect_ : nullptr; }
+  // Wrap of the textures drawn from now on (a sampler: the textures keep their own setting).
+  void setTextureWrap(TextureWrap wrap);
+  TextureWrap textureWrap() const { return wrap_; }
+
+  // Draws into another framebuffer, cleared to transparent, until popTarget(); then goes on
+  // with the previous target as it was. Works inside and outside begin()/end().
+  void pushTarget(GLuint framebuffer, int width, int height, double pixelsPerUnit);
+  void popTarget();
+
   // Counters of the current frame, for benchmarks and tests.
   int drawCalls() const { return drawCalls_; }
   int triangles() const { return triangles_; }
@@ -70,7 +89,8 @@ class Canvas {
     float x, y, u, v;
     uint32_t rgba;  // premultiplied, bytes R G B A
   };
-  void use(GLuint texture);
+  void use(const Texture* texture);
+  void bindProgram();
   void reserve(size_t vertexCount);
   void flush();
   void applyBlend();
@@ -84,6 +104,7 @@ class Canvas {
 
   ShaderProgram program_;
   const ShaderProgram* effect_ = nullptr;
+  GLint plainScale_ = -1;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
@@ -100,6 +121,37 @@ class Canvas {
   int targetWidth_ = 0, targetHeight_ = 0;
   double ppu_ = 1;
   int drawCalls_ = 0, triangles_ = 0;
+  bool active_ = false;  // between begin() and end()
+
+  // Masks, effects, wrap and render targets.
+  std::unique_ptr<CanvasPrograms> programs_;
+  struct MaskState {
+    GLuint texture;
+    Affine toUv;
+  };
+  std::vector<MaskState> masks_;
+  bool hasFillEffect_ = false;
+  EffectUniforms fillEffect_;
+  TextureWrap wrap_ = TextureWrap::ClampToEdge;
+  GLuint repeatSampler_ = 0;
+  double texelsPerUnit_ = 1;  // of the bound texture
+  struct SavedTarget {
+    GLint framebuffer;
+    GLint viewport[4];
+    int width, height;
+    double ppu;
+    std::vector<Clip> clips;
+    int stencilLevel;
+    BlendMode blend;
+    std::vector<MaskState> masks;
+    const ShaderProgram* program;
+    bool hasFillEffect;
+    EffectUniforms fillEffect;
+    TextureWrap wrap;
+    bool active;
+    int drawCalls, triangles;
+  };
+  std::vector<SavedTarget> targets_;
 };
 
 }  // namespace engine

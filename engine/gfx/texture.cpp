@@ -61,6 +61,19 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double pixel
   return tex;
 }
 
+std::shared_ptr<Texture> Texture::blank(int pw, int ph, double pixelsPerUnit) {
+  if (glContextGeneration() < 0 || pw <= 0 || ph <= 0) return nullptr;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pw, ph, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return std::shared_ptr<Texture>(new Texture(id, pw, ph, pixelsPerUnit));
+}
+
 Texture::Texture(GLuint id, int pw, int ph, double ppu)
     : id_(id), pixelWidth_(pw), pixelHeight_(ph), width_(pw / ppu), height_(ph / ppu),
       context_(glContextGeneration()) {}

@@ -15,6 +15,8 @@ class Texture {
   // Uploads the surface with premultiplied alpha; pixelsPerUnit says how many of its
   // pixels make one base unit. Logs and returns nullptr when the upload fails.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, double pixelsPerUnit, const char* label);
+  // An empty (transparent) texture to render into.
+  static std::shared_ptr<Texture> blank(int pixelWidth, int pixelHeight, double pixelsPerUnit);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

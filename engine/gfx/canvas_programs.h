@@ -1,0 +1,28 @@
+#pragma once
+// The canvas's shader programs: the plain textured one and its variants with a fill effect
+// and/or an image mask. Each is built the first time it is needed.
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/gfx/fill_effect.h"
+#include "engine/gfx/shader.h"
+
+namespace engine {
+
+struct CanvasProgram {
+  ShaderProgram program;
+  GLint scale = -1, maskMatrix = -1, boxMatrix = -1, values = -1, texelsPerUnit = -1;
+  CanvasProgram(const char* vertex, const char* fragment, const std::string& label);
+};
+
+class CanvasPrograms {
+ public:
+  // Nothing (logged once by the compiler) when the variant does not build.
+  CanvasProgram* get(std::optional<EffectKind> effect, bool masked);
+
+ private:
+  std::map<std::pair<int, bool>, std::unique_ptr<CanvasProgram>> programs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/display/save_image.h"
+#include "engine/display/snapshot.h"
+#include "engine/store/files.h"
+#include "engine/store/folders.h"
+#include "support/media_scene.h"
+
+using namespace engine;
+using namespace testing_support;
+
+namespace {
+
+const Rgba kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 0, 0, 0};
+
+struct SnapshotTest : MediaScene {
+  void SetUp() override {
+    MediaScene::SetUp();
+    setUserDirsRoot(scratchDir("media_user"));
+  }
+  void TearDown() override { setUserDirsRoot({}); }
+};
+
+TEST_F(SnapshotTest, ShowsItsGroupAsRenderedUntilInvalidated) {
+  auto snap = Snapshot::construct(&app.stage(), 80, 40);
+  snap->x = 100;
+  snap->y = 50;  // covers 60..140 x 30..70; its group's origin is its centre
+  auto r = rect(&snap->group(), -20, 0, 40, 40, {1, 0, 0, 1});
+  auto outside = rect(&snap->group(), 60, 0, 40, 40, {1, 0, 0, 1});  // past its right edge: cut off
+  Pixels p = screenshot(screen, "media_snapshot");
+  EXPECT_TRUE(near(p.at(70, 50), kRed));
+  EXPECT_TRUE(near(p.at(110, 50), kWhite));
+  EXPECT_TRUE(near(p.at(150, 50), kWhite));
+  EXPECT_FALSE(snap->needsRender());
+
+  r->fill = {0, 0, 1, 1};
+  p = screenshot(screen, "media_snapshot");
+  EXPECT_TRUE(near(p.at(70, 50), kRed));  // still the old picture
+  snap->invalidate();
+  p = screenshot(screen, "media_snapshot_redrawn");
+  EXPECT_TRUE(near(p.at(70, 50), kBlue));
+
+  // Stretching the snapshot stretches the picture.
+  snap->setWidth(160);
+  p = screenshot(screen, "media_snapshot_stretched");
+  EXPECT_TRUE(near(p.at(40, 50), kBlue));
+}
+
+TEST_F(SnapshotTest, DiscardingTheCanvasKeepsThePicture) {
+  auto snap = Snapshot::construct(&app.stage(), 80, 40);
+  snap->x = 100;
+  snap->y = 50;
+  snap->discardAfterRender = true;
+  auto r = rect(&snap->group(), 0, 0, 80, 40, {1, 0, 0, 1});
+  ASSERT_TRUE(snap->render());
+  EXPECT_EQ(snap->group().numChildren(), 0u);
+  EXPECT_TRUE(r->removed());
+  Pixels p = screenshot(screen, "media_snapshot_discarded");
+  EXPECT_TRUE(near(p.at(100, 50), kRed));
+}
+
+Pixels loadPng(const std::string& path) {
+  Pixels out;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return out;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  out.width = s->w;
+  out.height = s->h;
+  out.rgba.resize(size_t(s->w) * s->h * 4);
+  for (int y = 0; y < s->h; ++y)
+    std::copy_n(static_cast<uint8_t*>(s->pixels) + y * s->pitch, size_t(s->w) * 4, &out.rgba[size_t(y) * s->w * 4]);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+TEST_F(SnapshotTest, SaveImageWritesTheObjectsBoundsToTheTemporaryFolder) {
+  auto g = Group::construct(&app.stage());
+  g->x = 50;
+  g->y = 50;
+  g->xScale = 2;  // content bounds 40 x 20 units: 30..70 x 40..60
+  rect(g.get(), -5, 0, 10, 20, {1, 0, 0, 1});
+  auto blue = rect(g.get(), 5, 0, 10, 10, {0, 0, 1, 0.5f});
+  ASSERT_TRUE(saveImage(*g, "outline_A.png"));
+  Pixels p = loadPng(pathFor("outline_A.png", BaseDir::Temporary).string());
+  ASSERT_EQ(p.width, 40);
+  ASSERT_EQ(p.height, 20);
+  EXPECT_TRUE(near(p.at(10, 10), kRed));
+  EXPECT_TRUE(near(p.at(30, 10), {0, 0, 255, 128}));  // straight alpha, half blue
+  EXPECT_TRUE(near(p.at(30, 2), kClear));             // nothing drawn there
+
+  LogCapture log;
+  auto empty = Group::construct(&app.stage());
+  EXPECT_FALSE(saveImage(*empty, "empty.png"));
+  EXPECT_TRUE(log.contains("empty.png"));
+  EXPECT_FALSE(fileExists(pathFor("empty.png", BaseDir::Temporary)));
+}
+
+}  // namespace
