@@ -2,8 +2,19 @@
 
 #include "engine/core/app.h"
 #include "engine/input/input.h"
+#include "engine/widget/scroll_view.h"
 
 namespace engine {
+namespace {
+
+// A control inside a scroll view lets a drag that starts on it scroll the view.
+bool handedToScrollView(DisplayObject& object, const TouchEvent& e) {
+  for (Group* g = object.parent(); g; g = g->parent())
+    if (auto* view = dynamic_cast<ScrollView*>(g)) return view->handOff(e);
+  return false;
+}
+
+}  // namespace
 
 void attachPress(DisplayObject& object, PressHandlers h) {
   DisplayObject* self = &object;
@@ -23,7 +34,9 @@ void attachPress(DisplayObject& object, PressHandlers h) {
             setPressed(true);
             if (h.began) h.began(e);
             break;
-          case TouchPhase::Moved: setPressed(over); break;
+          case TouchPhase::Moved:
+            if (!handedToScrollView(*self, e)) setPressed(over);
+            break;
           case TouchPhase::Ended:
             setPressed(false);
             if (input.focus(e.id) == self) input.clearFocus(e.id);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/harness.h"
+#include "engine/widget/button.h"
 #include "engine/widget/scroll_view.h"
 #include "support/test_box.h"
 
@@ -112,6 +113,20 @@ TEST(WidgetScrollView, RowsHandDragsOverPastTheThreshold) {
     else
       EXPECT_GE(col.view->scrollY(), c.scrolled) << c.label;  // and more while it glides
   }
+}
+
+TEST(WidgetScrollView, ControlsInsideHandDragsOver) {
+  Column col;
+  auto button = PushButton::construct(&col.view->content(), {.x = 150, .y = 200, .id = "inner"});
+  Owner owner;
+  int released = 0;
+  button->onRelease.connect(owner, [&](PushButton&) { ++released; });
+  col.h.tap(250, 300);
+  EXPECT_EQ(released, 1);
+  col.h.drag({250, 300}, {250, 200}, 5);
+  EXPECT_EQ(released, 1);
+  EXPECT_FALSE(button->pressed());
+  EXPECT_GT(col.view->scrollY(), 50);
 }
 
 TEST(WidgetScrollView, ClipsTouchesToItsWindow) {
