@@ -1,0 +1,40 @@
+#pragma once
+// A letter's puzzle descriptor: the outline, the whole letter and the pieces, in the
+// letter units of the 1024 × 768 design space, in file order.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/json_value.h"
+
+namespace engine {
+class DataUnits;
+}
+
+namespace game {
+
+struct PuzzleEntry {
+  std::string name;
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+struct PuzzleDescriptor {
+  PuzzleEntry shadow;              // the first entry: the letter's origin and size
+  PuzzleEntry original;            // the whole letter; only its size is kept
+  std::vector<PuzzleEntry> pieces;  // in file order, which is the dealing order
+};
+
+// The unit name of a letter's descriptor: "Assets.<theme>.Puzzles.<id>.<id>".
+std::string descriptorUnitName(std::string_view themeWord, std::string_view letterId);
+
+// Reads a descriptor list; `origin` names it in the one console line a malformed list
+// gets (not a list, first entry not "shadow", no or two "original", fewer than three
+// pieces, a number that does not read). Start positions (`sx`, `sy`) are not read.
+std::optional<PuzzleDescriptor> readDescriptor(const engine::JsonValue& list, std::string_view origin);
+
+// Loads a letter's descriptor; nothing, with one console line, when it is missing or bad.
+std::optional<PuzzleDescriptor> loadDescriptor(engine::DataUnits& units, std::string_view themeWord,
+                                               std::string_view letterId);
+
+}  // namespace game
