@@ -1,0 +1,79 @@
+#include "game/kit/styled_text.h"
+
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/shell/globals.h"
+
+namespace game {
+
+std::optional<engine::Color> colorFromHex(std::string_view hex) {
+  if (hex.size() != 6) return std::nullopt;
+  float c[3];
+  for (int i = 0; i < 3; ++i) {
+    int v = 0;
+    for (char ch : hex.substr(size_t(i) * 2, 2)) {
+      if (!std::isxdigit(static_cast<unsigned char>(ch))) return std::nullopt;
+      v = v * 16 + (std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10);
+    }
+    c[i] = float(v) / 255.f;
+  }
+  return engine::Color{c[0], c[1], c[2], 1};
+}
+
+std::shared_ptr<StyledText> StyledText::renderWithStyle(engine::Group* parent, const std::string& text, double size) {
+  TextStyle style;
+  return renderWithStyle(parent, text, size, style);
+}
+
+std::shared_ptr<StyledText> StyledText::renderWithStyle(engine::Group* parent, const std::string& text, double size,
+                                                        TextStyle& style) {
+  if (!style.font) style.font = "Roboto-Bold.ttf";
+  if (!style.ax) style.ax = 0, style.ay = 0;
+  if (!style.ay) style.ay = 0;
+  if (!style.shadow) style.shadow = true;
+  if (!style.shadowX) style.shadowX = 1;
+  if (!style.shadowY) style.shadowY = 1;
+  if (!style.color) {
+    const auto& colors = globals().colors;
+    style.color = colors.empty() ? "ffffff" : colors[size_t(engine::rng().randint(0, int(colors.size()) - 1))];
+  }
+  style.rgb = colorFromHex(*style.color);
+  if (!style.rgb) {
+    engine::logLine("kit: text colour \"" + *style.color + "\" is not rrggbb; white instead");
+    style.rgb = engine::Color{};
+  }
+
+  auto label = std::make_shared<StyledText>();
+  label->mainText = engine::Text::construct(nullptr, {.text = text, .font = *style.font, .fontSize = size});
+  label->mainText->fill = *style.rgb;
+  label->mainText->anchorX = *style.ax, label->mainText->anchorY = *style.ay;
+  if (style.gradient) engine::logLine("kit: the text gloss is not drawn on this platform");
+  if (*style.shadow) {
+    label->shadowText = engine::Text::construct(label.get(), {.text = text, .font = *style.font, .fontSize = size});
+    label->shadowText->fill = engine::Color{0, 0, 0, 1};
+    label->shadowText->setAlpha(0.2);
+    label->shadowText->anchorX = *style.ax, label->shadowText->anchorY = *style.ay;
+    label->shadowText->x = *style.shadowX, label->shadowText->y = *style.shadowY;
+  }
+  label->insert(label->mainText);
+  if (parent) parent->insert(label);
+  return label;
+}
+
+void StyledText::setText(const std::string& text) {
+  mainText->setText(text);
+  if (shadowText) shadowText->setText(text);
+}
+
+void StyledText::setTextColor(std::string_view hex) {
+  auto c = colorFromHex(hex);
+  if (!c) {
+    engine::logLine("kit: text colour \"" + std::string(hex) + "\" is not rrggbb");
+    return;
+  }
+  mainText->fill = *c;
+}
+
+}  // namespace game
