@@ -8,13 +8,13 @@
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
-#include "engine/display/shapes.h"
-#include "engine/display/text.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
 #include "engine/platform/system_facts.h"
 #include "engine/scene/scene_manager.h"
 #include "game/shell/settings.h"
+#include "game/shell/director.h"
+#include "game/shell/shell_scenes.h"
 #include "game/shell/startup.h"
 
 namespace game {
@@ -35,21 +35,6 @@ bool parseSize(const char* text, int& w, int& h) {
   w = a;
   h = b;
   return true;
-}
-
-// Stands in for the home scene until it exists: a backdrop and the title.
-void registerPlaceholderHome(engine::SceneManager& scenes, engine::Screen& screen) {
-  if (scenes.isRegistered("Scenes.landing")) return;
-  scenes.registerScene("Scenes.landing", engine::SceneHandlers{.create = [&screen](engine::Scene& s, engine::SceneEvent&) {
-    engine::Rect v = screen.visibleContent();
-    auto backdrop = engine::RectShape::construct(&s.view(), 0, 0, v.width(), v.height());
-    backdrop->anchorX = backdrop->anchorY = 0;
-    backdrop->fill = {0.15f, 0.38f, 0.67f, 1};
-    auto title = engine::Text::construct(&s.view(), {.text = game::kGameName, .font = "DoctorSoosBold.ttf", .fontSize = 120});
-    title->fill = {1, 0.85f, 0.2f, 1};
-    title->x = v.width() / 2;
-    title->y = v.height() / 2;
-  }});
 }
 
 }  // namespace
@@ -94,15 +79,22 @@ int main(int argc, char** argv) {
   // Touches map through the screen's letterbox.
   engine::Input& input = app.service<engine::Input>();
   input.setWindowMapping([&screen](double wx, double wy) { return screen.windowToContent(wx, wy); });
-  registerPlaceholderHome(app.service<engine::SceneManager>(), screen);
+  auto& scenes = app.service<engine::SceneManager>();
+  game::registerShellScenes(scenes);
   const double windowReady = msSinceStart();
   game::startup(app, startup);
   engine::logLine("start: window after " + std::to_string(int(windowReady)) + " ms, services after " +
                   std::to_string(int(msSinceStart())) + " ms");
-  bool drawn = false;
-  app.addPhaseHook(engine::Phase::Draw, [&drawn] {
+  bool drawn = false, interactive = false;
+  app.addPhaseHook(engine::Phase::Draw, [&] {
     if (!drawn) engine::logLine("start: first frame after " + std::to_string(int(msSinceStart())) + " ms");
     drawn = true;
+    // Interactive once the home scene is shown and no move holds the touches.
+    if (!interactive && scenes.currentSceneName() == game::Navigator::kHome && !scenes.busy() &&
+        scenes.scene(game::Navigator::kHome)) {
+      interactive = true;
+      engine::logLine("start: home interactive after " + std::to_string(int(msSinceStart())) + " ms");
+    }
   });
   return app.run();
 }

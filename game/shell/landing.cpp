@@ -1,0 +1,109 @@
+#include "game/shell/landing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/app.h"
+#include "engine/display/image.h"
+#include "engine/input/events.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "game/shell/backdrop.h"
+#include "game/shell/globals.h"
+#include "game/shell/kit_standin.h"
+
+namespace game {
+
+void LandingScene::create(engine::SceneEvent&) {
+  globals().analytics->selectContent("scene_enter", "Landing");
+  view().insert(Background::construct());
+  buildCards();
+  buildTitle();
+  buildFooter();
+}
+
+void LandingScene::show(engine::SceneEvent& e) {
+  if (e.stage == engine::SceneStage::Did) globals().app.service<engine::SceneManager>().purgeOtherScenes();
+}
+
+void LandingScene::buildCards() {
+  auto& g = globals();
+  const auto& c = g.app.config();
+  const double gap = g.aspect == "wi" ? 10 : 5;
+  auto row = engine::Group::construct(&view());
+  row->name = "cards";
+  for (size_t i = 0; i < kHomeCards.size(); ++i) {
+    const HomeCard& spec = kHomeCards[i];
+    auto card = engine::Group::construct(row.get());
+    card->name = std::string("card ") + spec.target;
+    auto picture = engine::Image::construct(card.get(), "Assets/" + g.current_teheme + spec.picture, kPictureWidth,
+                                            kPictureHeight);
+    auto frame = standin::sheetButton(card.get(), "home-" + std::to_string(i % 4 + 1), false);
+    (void)picture, (void)frame;
+    card->xScale = card->yScale = g.globalScale;
+    card->x = double(i) * (kFrameWidth + gap) * g.globalScale;
+    // The pressed mark is set by the first press and never cleared.
+    auto pressed = std::make_shared<bool>(false);
+    std::string target = spec.target;
+    // The card keeps the touch, so a release far above or below it still counts.
+    engine::DisplayObject* self = card.get();
+    auto* input = &g.app.service<engine::Input>();
+    card->addTouchListener([pressed, target, self, input](engine::TouchEvent& t) {
+      if (t.phase == engine::TouchPhase::Began) {
+        *pressed = true;
+        input->setFocus(self, t.id);
+      }
+      if (t.phase == engine::TouchPhase::Ended && *pressed && std::abs(t.x - t.xStart) < kTapSlop) {
+        auto& g = globals();
+        g.sound_controls->play_effect("button");
+        g.analytics->selectContent("main_menu_selection", target);
+        g.Director->animateBottomTo(target);
+      }
+      return true;
+    });
+  }
+  engine::Rect box = row->localBounds();
+  double scale = std::min(1.0, 0.9 * c.contentWidth / box.width());
+  row->xScale = row->yScale = scale;
+  row->x = c.contentWidth / 2 - (box.xMin + box.width() / 2) * scale;
+  row->y = c.contentHeight / 2 - (box.yMin + box.height() / 2) * scale;
+}
+
+void LandingScene::buildTitle() {
+  auto& g = globals();
+  const auto& c = g.app.config();
+  bool english = g.language == "English" || g.language == "English(UK)";
+  auto title = standin::styledText(&view(), "Quorvel Puzzle", english ? "DoctorSoosBold.ttf" : "Roboto-Bold.ttf",
+                                   english ? 60 : 50, "fe0030");
+  title->name = "title";
+  title->anchorX = 0.5;
+  title->anchorY = 1;
+  double w = title->localBounds().width();
+  if (w > 0.8 * c.contentWidth) title->xScale = title->yScale = 0.8 * c.contentWidth / w;
+  title->x = c.contentWidth / 2;
+  title->y = 15 + title->localBounds().height() * title->yScale;
+}
+
+void LandingScene::buildFooter() {
+  auto& g = globals();
+  const auto& c = g.app.config();
+  auto* director = g.Director.get();
+  auto* scenes = &g.app.service<engine::SceneManager>();
+  // The parents' and more-apps pages come later; until they exist their buttons rest.
+  auto openDown = [director, scenes](const char* scene) {
+    return [director, scenes, scene] {
+      if (scenes->isRegistered(scene)) director->animateBottomTo(scene);
+    };
+  };
+  auto bar = standin::footer(&view(), {
+      .onLanguageSelected = [director] { director->animateTopTo("Scenes.scene-languages"); },
+      .onInfoSelected = openDown("Scenes.scene-parents"),
+      .onMoreAppsSelected = openDown("Scenes.scene-more-apps"),
+  });
+  engine::Rect box = bar->localBounds();
+  bar->x = c.contentWidth / 2 - (box.xMin + box.width() / 2);
+  bar->y = c.contentHeight - 5;
+}
+
+}  // namespace game

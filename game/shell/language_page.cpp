@@ -1,0 +1,163 @@
+#include "game/shell/language_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/app.h"
+#include "engine/display/container.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/input/events.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "game/shell/backdrop.h"
+#include "game/shell/globals.h"
+
+namespace game {
+
+std::string languageRowLabel(const LanguageEntry& entry) {
+  if (entry.name != entry.value) return entry.name + " (" + entry.value + ")";
+  return entry.name == "English" ? "English (International)" : entry.name;
+}
+
+void LanguagePage::create(engine::SceneEvent&) {
+  auto& g = globals();
+  const auto& c = g.app.config();
+  view().insert(Background::construct());
+  auto dim = engine::RectShape::construct(&view(), 0, 0, c.contentWidth, c.contentHeight);
+  dim->anchorX = dim->anchorY = 0;
+  dim->fill = {0, 0, 0, 1};
+  dim->setAlpha(0.7);
+
+  viewHeight_ = c.contentHeight;
+  auto scroller = engine::Container::construct(&view(), c.contentWidth, c.contentHeight);
+  scroller->anchorX = scroller->anchorY = 0;
+  scroller->y = kListTop;
+  scroller->name = "language list";
+  scroller_ = scroller;
+  list_ = engine::Group::construct(scroller.get());
+  buildRows();
+
+  auto close = engine::Image::construct(&view(), "Assets/Interface/close.png", 40 * g.globalScale, 39 * g.globalScale);
+  close->x = c.contentWidth - 30;
+  close->y = 40;
+  close->name = "close";
+  close->addTouchListener([&g](engine::TouchEvent& e) {
+    if (e.phase == engine::TouchPhase::Ended) {
+      g.Director->animateBottomTo(g.Director->previousScene);
+      g.sound_controls->play_effect("button");
+    }
+    return true;
+  });
+}
+
+void LanguagePage::buildRows() {
+  auto& g = globals();
+  const double w = g.app.config().contentWidth;
+  double y = 0, currentY = -1;
+  for (const LanguageEntry& entry : g.localization->the_lang_list()) {
+    bool selected = entry.name == g.language;
+    auto row = engine::Group::construct(list_.get());
+    row->name = "row " + entry.name;
+    row->y = y;
+    auto hit = engine::RectShape::construct(row.get(), 0, 0, w, kRowHeight);
+    hit->anchorX = hit->anchorY = 0;
+    hit->fill = {1, 1, 1, 1};
+    hit->setAlpha(selected ? 0.1 : 0);
+    hit->isHitTestable = true;
+    auto divider = engine::RectShape::construct(row.get(), 0, kRowHeight - 1, w, 1);
+    divider->anchorX = divider->anchorY = 0;
+    divider->fill = {1, 1, 1, 1};
+    divider->setAlpha(0.1);
+    auto label = engine::Text::construct(row.get(), {.text = languageRowLabel(entry), .font = "Helvetica", .fontSize = 30});
+    label->anchorX = 0;
+    label->x = 30;
+    label->y = kRowHeight / 2;
+    if (selected) currentY = y;
+    y += kRowHeight;
+  }
+  auto filler = engine::RectShape::construct(list_.get(), 0, y + kFiller, 1, 1);
+  filler->anchorX = filler->anchorY = 0;
+  filler->setAlpha(0);
+  listHeight_ = y + kFiller + 1;
+
+  // Without a current row the mark sits at the list's top-left corner.
+  auto mark = engine::Image::construct(list_.get(), "Assets/Interface/checkmark.png", 22 * g.globalScale, 17 * g.globalScale);
+  mark->name = "checkmark";
+  mark->x = currentY >= 0 ? 15 : 0;
+  mark->y = currentY >= 0 ? currentY + kRowHeight / 2 : 0;
+  if (currentY >= 0) scrollTo(currentY - kCurrentRowOffset);
+}
+
+double LanguagePage::scrollOffset() const { return list_ ? -list_->y : 0; }
+
+void LanguagePage::scrollTo(double offset) {
+  double most = std::max(0.0, listHeight_ - viewHeight_);
+  list_->y = -std::clamp(offset, 0.0, most);
+}
+
+void LanguagePage::show(engine::SceneEvent& e) {
+  auto& g = globals();
+  if (e.stage == engine::SceneStage::Will) {
+    listenToRows();
+    listenToScroll();
+    return;
+  }
+  g.app.service<engine::SceneManager>().purgeOtherScenes();
+  g.backbutton->reset();
+  g.backbutton->push([&g] { g.Director->animateTopTo(g.Director->home); }, token());
+}
+
+void LanguagePage::listenToRows() {
+  auto& g = globals();
+  auto& input = g.app.service<engine::Input>();
+  const auto& languages = g.localization->the_lang_list();
+  for (size_t i = 0; i < languages.size(); ++i) {
+    auto row = list_->findByName("row " + languages[i].name);
+    if (!row) continue;
+    LanguageEntry entry = languages[i];
+    engine::DisplayObject* self = row.get();
+    row->addTouchListener(
+        [this, &input, entry, self](engine::TouchEvent& t) {
+          if (t.phase == engine::TouchPhase::Began) input.setFocus(self, t.id);
+          if (t.phase == engine::TouchPhase::Moved &&
+              (std::abs(t.x - t.xStart) > kDragSlop || std::abs(t.y - t.yStart) > kDragSlop))
+            input.handOffFocus(scroller_.get(), t);
+          if (t.phase == engine::TouchPhase::Ended) pick(entry);
+          return true;
+        },
+        token());
+  }
+}
+
+void LanguagePage::listenToScroll() {
+  auto& input = globals().app.service<engine::Input>();
+  scroller_->addTouchListener(
+      [this, &input](engine::TouchEvent& t) {
+        switch (t.phase) {
+          case engine::TouchPhase::Began:
+            input.setFocus(scroller_.get(), t.id);
+            dragStartY_ = t.y;
+            dragStartOffset_ = scrollOffset();
+            break;
+          case engine::TouchPhase::Moved:
+            scrollTo(dragStartOffset_ - (t.y - dragStartY_));
+            break;
+          default:
+            input.clearFocus(t.id);
+        }
+        return true;
+      },
+      token());
+}
+
+void LanguagePage::pick(const LanguageEntry& entry) {
+  auto& g = globals();
+  g.sound_controls->play_effect("button");
+  setLanguage(g, entry, SaveChoice::Save);
+  g.Director->animateBottomTo(g.Director->previousScene);
+  g.analytics->selectContent("scene_enter", "Language " + g.language + " Selected");
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The language page: every language of the list over the dimmed backdrop, the current
+// one marked; a tap on a row makes it the app's language and returns to the scene the
+// page came from. A drag of more than 10 units scrolls the list instead.
+#include <string>
+
+#include "engine/display/object.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+
+struct LanguageEntry;
+
+// "German (Deutsch)"; the English name alone when both names agree; plain "English"
+// reads "English (International)".
+std::string languageRowLabel(const LanguageEntry& entry);
+
+class LanguagePage : public engine::Scene {
+ public:
+  static constexpr double kRowHeight = 60, kListTop = 60, kDragSlop = 10, kCurrentRowOffset = 110, kFiller = 70;
+
+  void create(engine::SceneEvent& e) override;
+  // The rows' listeners belong to the show, so they go when the page is left.
+  void show(engine::SceneEvent& e) override;
+
+  // The list's scroll offset (0 at its top).
+  double scrollOffset() const;
+
+ private:
+  void buildRows();
+  void listenToRows();
+  void listenToScroll();
+  void pick(const LanguageEntry& entry);
+  void scrollTo(double offset);
+
+  engine::GroupPtr list_;
+  engine::ObjectPtr scroller_;
+  double listHeight_ = 0, viewHeight_ = 0;
+  double dragStartY_ = 0, dragStartOffset_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "game/shell/transition_helper.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/core/app.h"
+#include "engine/core/random.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/input/events.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "game/shell/backdrop.h"
+#include "game/shell/globals.h"
+
+namespace game {
+namespace {
+
+SceneParams paramsOf(const engine::SceneEvent& e) {
+  const auto* p = e.paramsAs<SceneParams>();
+  return p ? *p : SceneParams{};
+}
+
+}  // namespace
+
+void swallowBackKey() { globals().backbutton->push(swallowBackKey); }
+
+void leaveGame(const std::string& destination, SceneParams params) {
+  auto& g = globals();
+  if (g.ads->hasInterstitial() && g.ads->canShowInterstitial()) {
+    params.next_scene = destination;
+    g.Director->showOverlay(kAdvertBreakScene, params);
+  } else {
+    g.Director->animateTopTo(destination, params);
+  }
+}
+
+void PassThroughScene::create(engine::SceneEvent&) { view().insert(Background::construct()); }
+
+void PassThroughScene::show(engine::SceneEvent& e) {
+  if (e.stage != engine::SceneStage::Did) return;
+  auto& g = globals();
+  g.app.service<engine::SceneManager>().purgeOtherScenes();
+  SceneParams params = paramsOf(e);
+  g.Director->animateFadeTo(params.next_scene.value_or(Navigator::kHome), params);
+  swallowBackKey();
+}
+
+void AdvertBreakScene::create(engine::SceneEvent&) {
+  auto& g = globals();
+  const auto& c = g.app.config();
+  // A plain fade stands in for the diagonal wipe: the blue reaches full cover in the same 500 ms.
+  auto cover = engine::RectShape::construct(&view(), 0, 0, c.contentWidth, c.contentHeight);
+  cover->anchorX = cover->anchorY = 0;
+  cover->fill = {11 / 255.f, 75 / 255.f, 160 / 255.f, 1};
+  cover->setAlpha(0);
+  cover->isHitTestable = true;
+  cover->name = "advert break cover";
+  cover->addTouchListener([](engine::TouchEvent&) { return true; });
+  cover->addTapListener([](engine::TapEvent&) { return true; });
+  cover_ = cover.get();
+}
+
+void AdvertBreakScene::show(engine::SceneEvent& e) {
+  if (e.stage != engine::SceneStage::Did) return;
+  auto& g = globals();
+  params_ = paramsOf(e);
+  g.app.service<engine::SceneManager>().purgeOtherScenes();
+  const auto& c = g.app.config();
+  auto loader = engine::Image::construct(&view(), "Assets/Interface/loading.png", 64, 64);
+  loader->x = c.contentWidth / 2;
+  loader->y = c.contentHeight / 2;
+  loader->setAlpha(0);
+  loader->name = "advert break loader";
+  loader_ = loader.get();
+  swallowBackKey();
+  cover_->setAlpha(0);
+  engine::tweens().to(*cover_, {.props = {{engine::Prop::Alpha, 1}}, .time = kWipeMs,
+                                .onComplete = [this](engine::DisplayObject&) { afterWipe(); }, .owner = token()});
+}
+
+void AdvertBreakScene::afterWipe() {
+  auto& g = globals();
+  g.app.service<engine::SceneManager>().purgeOtherScenes();
+  g.ads->showInterstitial();
+  systemListener_ = g.app.service<engine::Input>().addSystemListener(
+      [this](const engine::SystemEvent&) {
+        stopListening();
+        engine::tweens().cancelOwnedBy(token());
+        goOn();
+      },
+      token());
+  auto& tw = engine::tweens();
+  tw.to(*loader_, {.props = {{engine::Prop::Alpha, 1}}, .time = kLoaderFadeMs, .owner = token()});
+  double turn = engine::rng().randint(720, 1024);
+  tw.to(*loader_, {.props = {{engine::Prop::Rotation, turn}}, .time = kLoaderTurnMs,
+                   .onComplete = [this](engine::DisplayObject&) { goOn(); }, .owner = token()});
+}
+
+void AdvertBreakScene::goOn() { globals().Director->jumpToScene(kTransitionScene, params_); }
+
+void AdvertBreakScene::stopListening() {
+  if (!systemListener_) return;
+  globals().app.service<engine::Input>().removeListener(systemListener_);
+  systemListener_ = 0;
+}
+
+void AdvertBreakScene::hide(engine::SceneEvent& e) {
+  if (e.stage != engine::SceneStage::Will) return;
+  engine::tweens().cancelOwnedBy(token());
+  stopListening();
+}
+
+}  // namespace game
