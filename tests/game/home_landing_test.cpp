@@ -101,11 +101,11 @@ TEST(HomeLanding, TheCardRowKeepsItsSizeWhenItFitsAndShrinksToNinetyPercentOther
 
 TEST(HomeLanding, TheBackKeyQuitsAtFirstStartAndDoesNothingAfterAPassThrough) {
   ShellApp app;
-  auto& g = app.launch();
+  app.launch();
   app.h->pressKey("back");
   EXPECT_TRUE(app.h->app().quitRequested());
 
-  app.launch();
+  auto& g = app.launch();
   g.Director->animateFadeTo("Scenes.transition-helper", game::SceneParams{.next_scene = "Scenes.landing"});
   app.h->settle();
   ASSERT_EQ(app.current(), "Scenes.landing");
