@@ -75,6 +75,23 @@ TEST(SkeletonLoad, MissingFilesLogOneLineAndGiveAnEmptyGroup) {
   }
 }
 
+TEST(SkeletonLoad, AMissingPageImageLogsOnceAndTheRigStillPoses) {
+  std::string dir = testing_support::scratchDir("skeleton_missing_page");
+  std::ofstream(dir + "/r.atlas") << kAtlas;
+  std::ofstream(dir + "/r.json")
+      << "{" + kBones + R"(, "slots": [{"name": "s", "bone": "root", "attachment": "a"}], "skins": {"default": {"s": {"a": {}}}}})";
+  Harness h({.resourceDir = dir});
+  LogCapture log;
+  Rig rig = loadRig({.folder = ".", .atlas = "r.atlas", .skeleton = "r.json"});
+  EXPECT_TRUE(rig.loaded);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("p.png"), std::string::npos) << log.lines()[0];
+  h.stage().insert(rig.skeleton->group());
+  rig.step(0.1);
+  h.frames(1);  // draws nothing for the slot, and does not fail
+  EXPECT_EQ(rig.skeleton->group()->numChildren(), 1u);
+}
+
 TEST(SkeletonLoad, DrawsTheRigIntoItsGroup) {
   Harness h(fixtureHarness());
   Rig rig = loadRig({.folder = "skeleton", .atlas = "puppet.atlas", .skeleton = "puppet.json", .scale = 4, .flipY = true});
