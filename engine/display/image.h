@@ -32,6 +32,14 @@ class Image : public DisplayObject {
   void setHeight(double h) override { height_ = h; }
   void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override;
 
+  // Corner offsets in local units, pulling the drawn picture out of its rectangle: corner
+  // 1 top left, 2 bottom left, 3 bottom right, 4 top right (Prop::Corner1X..Corner4Y).
+  Point corner(int n) const { return n >= 1 && n <= 4 ? corners_[n - 1] : Point{}; }
+  void setCorner(int n, double dx, double dy);
+  bool hasProp(Prop p) const override;
+  double get(Prop p) const override;
+  void set(Prop p, double v) override;
+
   // Public for make_shared; use construct().
   Image(TexturePtr texture, std::string path, double width, double height, Rect region);
 
@@ -41,6 +49,7 @@ class Image : public DisplayObject {
   double width_, height_;
   Rect region_;
   Rect placement_{0, 0, 1, 1};  // where the region draws within the bounds (trimmed frames)
+  Point corners_[4] = {};
 };
 
 }  // namespace engine

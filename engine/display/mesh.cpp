@@ -64,6 +64,22 @@ void Mesh::setVertex(size_t i, double vx, double vy) {
   drawn_[i].y = float(vy);
 }
 
+void Mesh::setUv(size_t i, double u, double v) {
+  if (i >= drawn_.size()) return;
+  drawn_[i].u = float(u);
+  drawn_[i].v = float(v);
+}
+
+void Mesh::setFillImage(std::shared_ptr<ImageFill> fill) {
+  fillImage_ = std::move(fill);
+  if (!fillImage_) return;
+  Rect box = selfBounds();
+  for (size_t i = 0; i < vertices_.size(); ++i) {
+    Point uv = fillImage_->uvAt(vertices_[i], box);
+    setUv(i, uv.x, uv.y);
+  }
+}
+
 Rect Mesh::selfBounds() const {
   Rect r = Rect::none();
   for (Point p : vertices_) r = r.united({p.x, p.y, p.x, p.y});
@@ -76,6 +92,13 @@ void Mesh::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   tint.a *= parentAlpha * static_cast<float>(alpha());
   Rect self = selfBounds(), local = localBounds();
   Affine m = self.empty() ? world : world * Affine::translate(local.xMin - self.xMin, local.yMin - self.yMin);
+  if (fillImage_ && fillImage_->texture) {
+    const TextureWrap before = canvas.textureWrap();
+    canvas.setTextureWrap(fillImage_->wrap);
+    canvas.drawTriangles(fillImage_->texture.get(), m, drawn_, triangles_, tint);
+    canvas.setTextureWrap(before);
+    return;
+  }
   canvas.drawTriangles(texture_.get(), m, drawn_, triangles_, tint);
 }
 

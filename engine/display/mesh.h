@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/image_fill.h"
 #include "engine/display/object.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/texture.h"
@@ -28,6 +29,12 @@ class Mesh : public DisplayObject {
   Point vertex(size_t i) const { return i < vertices_.size() ? vertices_[i] : Point{}; }
   // Moves one vertex (relative to the position); the texture stays pinned to it.
   void setVertex(size_t i, double vx, double vy);
+  // Texture coordinate of one vertex (0..1 over the image; beyond with a repeating fill).
+  Point uv(size_t i) const { return i < drawn_.size() ? Point{drawn_[i].u, drawn_[i].v} : Point{}; }
+  void setUv(size_t i, double u, double v);
+  // Fills with an image laid over the vertices' present box; each vertex keeps the image
+  // point it has now when it moves later. Replaces the options' image and uvs.
+  void setFillImage(std::shared_ptr<ImageFill> fill);
 
   Rect selfBounds() const override;
   void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override;
@@ -44,6 +51,7 @@ class Mesh : public DisplayObject {
   std::vector<uint16_t> triangles_;
   MeshOptions options_;
   TexturePtr texture_;
+  std::shared_ptr<ImageFill> fillImage_;
 };
 
 }  // namespace engine

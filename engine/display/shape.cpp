@@ -31,7 +31,20 @@ void Shape::drawTessellated(Canvas& canvas, const Affine& world, float a, bool w
     mesh.clear();
     if (convex()) fillConvex(points, mesh);
     else fillPolygon(points, mesh);
-    canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, f);
+    if (fillImage && fillImage->texture) {
+      Rect box = selfBounds();
+      for (MeshVertex& v : mesh.vertices) {
+        Point uv = fillImage->uvAt({v.x, v.y}, box);
+        v.u = float(uv.x);
+        v.v = float(uv.y);
+      }
+      const TextureWrap before = canvas.textureWrap();
+      canvas.setTextureWrap(fillImage->wrap);
+      canvas.drawTriangles(fillImage->texture.get(), m, mesh.vertices, mesh.indices, f);
+      canvas.setTextureWrap(before);
+    } else {
+      canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, f);
+    }
   }
   Color s = stroke;
   s.a *= a;

@@ -3,6 +3,7 @@
 // the outline. Subclasses give the outline; drawing and hit-testing follow from it.
 #include <vector>
 
+#include "engine/display/image_fill.h"
 #include "engine/display/object.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class Shape : public DisplayObject {
  public:
   Color stroke{1, 1, 1, 1};
   double strokeWidth = 0;
+  // An image drawn as the fill, tinted by the fill colour (engine/display/image_fill.h).
+  std::shared_ptr<ImageFill> fillImage;
 
   void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
   void setStrokeColor(float r, float g, float b, float a = 1) { stroke = {r, g, b, a}; }

@@ -50,6 +50,10 @@ void RectShape::draw(Canvas& canvas, const Affine& world, float parentAlpha) con
   float a = parentAlpha * static_cast<float>(alpha());
   Color f = fill;
   f.a *= a;
+  if (fillImage) {  // the image fill goes through the outline's triangles
+    drawTessellated(canvas, world, a, true);
+    return;
+  }
   if (f.a > 0) canvas.drawRect(world, localBounds(), f);
   if (strokeWidth > 0) drawTessellated(canvas, world, a, false);
 }
