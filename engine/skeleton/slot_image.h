@@ -11,7 +11,11 @@ class SlotImage : public DisplayObject {
   SlotImage() { anchorX = anchorY = 0; }
 
   void show(TexturePtr texture, const Affine& quad, const Rect& rect, const Rect& uv, Color color);
-  void hide() { isVisible = false; }
+  // A slot showing nothing takes no room in its group's bounds.
+  void hide() {
+    isVisible = false;
+    rect_ = Rect::none();
+  }
 
   Rect selfBounds() const override { return quad_.applyBounds(rect_); }
   Rect localBounds() const override { return selfBounds(); }

@@ -85,6 +85,7 @@ TEST(SkeletonPose, AttachmentsAndDrawOrderSwitchAtTheirKeys) {
   rig.step(0.3);
   EXPECT_EQ(handRegion(), "none");
   EXPECT_FALSE(rig.skeleton->group()->findByName("hand")->isVisible);
+  EXPECT_NEAR(rig.skeleton->group()->width(), 32, 1e-9);  // the body alone
 }
 
 TEST(SkeletonPose, SkinsDressSlotsAndFallBackToDefault) {
