@@ -11,7 +11,9 @@
 #include "engine/scene/scene_manager.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/globals.h"
-#include "game/shell/kit_standin.h"
+#include "game/kit/button.h"
+#include "game/kit/footer.h"
+#include "game/kit/styled_text.h"
 
 namespace game {
 
@@ -39,8 +41,9 @@ void LandingScene::buildCards() {
     card->name = std::string("card ") + spec.target;
     auto picture = engine::Image::construct(card.get(), "Assets/" + g.current_teheme + spec.picture, kPictureWidth,
                                             kPictureHeight);
-    auto frame = standin::sheetButton(card.get(), "home-" + std::to_string(i % 4 + 1), false);
-    (void)picture, (void)frame;
+    std::string frame = "home-" + std::to_string(i % 4 + 1);
+    Button::constructFromSheet({.off = frame, .on = frame, .parent = card.get(), .ax = 0.5, .ay = 0.5});
+    (void)picture;
     card->xScale = card->yScale = g.globalScale;
     card->x = double(i) * (kFrameWidth + gap) * g.globalScale;
     // The pressed mark is set by the first press and never cleared.
@@ -74,15 +77,14 @@ void LandingScene::buildTitle() {
   auto& g = globals();
   const auto& c = g.app.config();
   bool english = g.language == "English" || g.language == "English(UK)";
-  auto title = standin::styledText(&view(), "Quorvel Puzzle", english ? "DoctorSoosBold.ttf" : "Roboto-Bold.ttf",
-                                   english ? 60 : 50, "fe0030");
+  TextStyle style{.font = english ? "DoctorSoosBold.ttf" : "Roboto-Bold.ttf", .ax = 0.5, .ay = 1, .color = "fe0030"};
+  auto title = StyledText::renderWithStyle(&view(), "Quorvel Puzzle", english ? 60 : 50, style);
   title->name = "title";
-  title->anchorX = 0.5;
-  title->anchorY = 1;
-  double w = title->localBounds().width();
+  double w = title->mainText->width();
   if (w > 0.8 * c.contentWidth) title->xScale = title->yScale = 0.8 * c.contentWidth / w;
+  // Anchored at its bottom centre: its top comes 15 units below the top edge.
   title->x = c.contentWidth / 2;
-  title->y = 15 + title->localBounds().height() * title->yScale;
+  title->y = 15 + title->mainText->height() * title->yScale;
 }
 
 void LandingScene::buildFooter() {
@@ -96,14 +98,12 @@ void LandingScene::buildFooter() {
       if (scenes->isRegistered(scene)) director->animateBottomTo(scene);
     };
   };
-  auto bar = standin::footer(&view(), {
-      .onLanguageSelected = [director] { director->animateTopTo("Scenes.scene-languages"); },
-      .onInfoSelected = openDown("Scenes.scene-parents"),
-      .onMoreAppsSelected = openDown("Scenes.scene-more-apps"),
-  });
+  auto bar = Footer::construct(&view());
+  bar->onLanguageSelected.connect(*this, [director] { director->animateTopTo("Scenes.scene-languages"); });
+  bar->onInfoSelected.connect(*this, openDown("Scenes.scene-parents"));
+  bar->onMoreAppsSelected.connect(*this, openDown("Scenes.scene-more-apps"));
   engine::Rect box = bar->localBounds();
-  bar->x = c.contentWidth / 2 - (box.xMin + box.width() / 2);
-  bar->y = c.contentHeight - 5;
+  bar->y = c.contentHeight - 5 - box.yMax;
 }
 
 }  // namespace game

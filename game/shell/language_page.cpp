@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/core/app.h"
-#include "engine/display/container.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widget/scroll_view.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/globals.h"
 
@@ -30,13 +30,9 @@ void LanguagePage::create(engine::SceneEvent&) {
   dim->fill = {0, 0, 0, 1};
   dim->setAlpha(0.7);
 
-  viewHeight_ = c.contentHeight;
-  auto scroller = engine::Container::construct(&view(), c.contentWidth, c.contentHeight);
-  scroller->anchorX = scroller->anchorY = 0;
-  scroller->y = kListTop;
-  scroller->name = "language list";
-  scroller_ = scroller;
-  list_ = engine::Group::construct(scroller.get());
+  scroller_ = engine::ScrollView::construct(
+      &view(), {.left = 0, .top = kListTop, .width = c.contentWidth, .height = c.contentHeight});
+  scroller_->name = "language list";
   buildRows();
 
   auto close = engine::Image::construct(&view(), "Assets/Interface/close.png", 40 * g.globalScale, 39 * g.globalScale);
@@ -58,7 +54,8 @@ void LanguagePage::buildRows() {
   double y = 0, currentY = -1;
   for (const LanguageEntry& entry : g.localization->the_lang_list()) {
     bool selected = entry.name == g.language;
-    auto row = engine::Group::construct(list_.get());
+    auto row = engine::Group::construct();
+    scroller_->insert(row);
     row->name = "row " + entry.name;
     row->y = y;
     auto hit = engine::RectShape::construct(row.get(), 0, 0, w, kRowHeight);
@@ -77,31 +74,25 @@ void LanguagePage::buildRows() {
     if (selected) currentY = y;
     y += kRowHeight;
   }
-  auto filler = engine::RectShape::construct(list_.get(), 0, y + kFiller, 1, 1);
+  auto filler = engine::RectShape::construct(nullptr, 0, y + kFiller, 1, 1);
   filler->anchorX = filler->anchorY = 0;
   filler->setAlpha(0);
-  listHeight_ = y + kFiller + 1;
+  scroller_->insert(filler);
+  scroller_->setScrollHeight(y + kFiller + 1);
 
   // Without a current row the mark sits at the list's top-left corner.
-  auto mark = engine::Image::construct(list_.get(), "Assets/Interface/checkmark.png", 22 * g.globalScale, 17 * g.globalScale);
+  auto mark = engine::Image::construct(nullptr, "Assets/Interface/checkmark.png", 22 * g.globalScale, 17 * g.globalScale);
+  scroller_->insert(mark);
   mark->name = "checkmark";
   mark->x = currentY >= 0 ? 15 : 0;
   mark->y = currentY >= 0 ? currentY + kRowHeight / 2 : 0;
-  if (currentY >= 0) scrollTo(currentY - kCurrentRowOffset);
-}
-
-double LanguagePage::scrollOffset() const { return list_ ? -list_->y : 0; }
-
-void LanguagePage::scrollTo(double offset) {
-  double most = std::max(0.0, listHeight_ - viewHeight_);
-  list_->y = -std::clamp(offset, 0.0, most);
+  if (currentY >= 0) scroller_->scrollTo(currentY - kCurrentRowOffset);
 }
 
 void LanguagePage::show(engine::SceneEvent& e) {
   auto& g = globals();
   if (e.stage == engine::SceneStage::Will) {
     listenToRows();
-    listenToScroll();
     return;
   }
   g.app.service<engine::SceneManager>().purgeOtherScenes();
@@ -112,44 +103,19 @@ void LanguagePage::show(engine::SceneEvent& e) {
 void LanguagePage::listenToRows() {
   auto& g = globals();
   auto& input = g.app.service<engine::Input>();
-  const auto& languages = g.localization->the_lang_list();
-  for (size_t i = 0; i < languages.size(); ++i) {
-    auto row = list_->findByName("row " + languages[i].name);
+  for (const LanguageEntry& entry : g.localization->the_lang_list()) {
+    auto row = scroller_->content().findByName("row " + entry.name);
     if (!row) continue;
-    LanguageEntry entry = languages[i];
     engine::DisplayObject* self = row.get();
     row->addTouchListener(
         [this, &input, entry, self](engine::TouchEvent& t) {
           if (t.phase == engine::TouchPhase::Began) input.setFocus(self, t.id);
-          if (t.phase == engine::TouchPhase::Moved &&
-              (std::abs(t.x - t.xStart) > kDragSlop || std::abs(t.y - t.yStart) > kDragSlop))
-            input.handOffFocus(scroller_.get(), t);
+          if (scroller_->handOff(t, kDragSlop)) return true;
           if (t.phase == engine::TouchPhase::Ended) pick(entry);
           return true;
         },
         token());
   }
-}
-
-void LanguagePage::listenToScroll() {
-  auto& input = globals().app.service<engine::Input>();
-  scroller_->addTouchListener(
-      [this, &input](engine::TouchEvent& t) {
-        switch (t.phase) {
-          case engine::TouchPhase::Began:
-            input.setFocus(scroller_.get(), t.id);
-            dragStartY_ = t.y;
-            dragStartOffset_ = scrollOffset();
-            break;
-          case engine::TouchPhase::Moved:
-            scrollTo(dragStartOffset_ - (t.y - dragStartY_));
-            break;
-          default:
-            input.clearFocus(t.id);
-        }
-        return true;
-      },
-      token());
 }
 
 void LanguagePage::pick(const LanguageEntry& entry) {

@@ -7,6 +7,10 @@
 #include "engine/display/object.h"
 #include "engine/scene/scene.h"
 
+namespace engine {
+class ScrollView;
+}
+
 namespace game {
 
 struct LanguageEntry;
@@ -23,20 +27,12 @@ class LanguagePage : public engine::Scene {
   // The rows' listeners belong to the show, so they go when the page is left.
   void show(engine::SceneEvent& e) override;
 
-  // The list's scroll offset (0 at its top).
-  double scrollOffset() const;
-
  private:
   void buildRows();
   void listenToRows();
-  void listenToScroll();
   void pick(const LanguageEntry& entry);
-  void scrollTo(double offset);
 
-  engine::GroupPtr list_;
-  engine::ObjectPtr scroller_;
-  double listHeight_ = 0, viewHeight_ = 0;
-  double dragStartY_ = 0, dragStartOffset_ = 0;
+  std::shared_ptr<engine::ScrollView> scroller_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
+#include "engine/gfx/fill_effect.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
@@ -47,11 +48,10 @@ void PassThroughScene::show(engine::SceneEvent& e) {
 void AdvertBreakScene::create(engine::SceneEvent&) {
   auto& g = globals();
   const auto& c = g.app.config();
-  // A plain fade stands in for the diagonal wipe: the blue reaches full cover in the same 500 ms.
   auto cover = engine::RectShape::construct(&view(), 0, 0, c.contentWidth, c.contentHeight);
   cover->anchorX = cover->anchorY = 0;
   cover->fill = {11 / 255.f, 75 / 255.f, 160 / 255.f, 1};
-  cover->setAlpha(0);
+  cover->effect = std::make_shared<engine::FillEffect>(engine::FillEffect::linearWipe(1, 1, 1, 0));
   cover->isHitTestable = true;
   cover->name = "advert break cover";
   cover->addTouchListener([](engine::TouchEvent&) { return true; });
@@ -72,8 +72,7 @@ void AdvertBreakScene::show(engine::SceneEvent& e) {
   loader->name = "advert break loader";
   loader_ = loader.get();
   swallowBackKey();
-  cover_->setAlpha(0);
-  engine::tweens().to(*cover_, {.props = {{engine::Prop::Alpha, 1}}, .time = kWipeMs,
+  engine::tweens().to(*cover_, {.props = {{engine::Prop::Effect0, 1}}, .time = kWipeMs,
                                 .onComplete = [this](engine::DisplayObject&) { afterWipe(); }, .owner = token()});
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/text.h"
+#include "game/kit/styled_text.h"
 #include "game/shell/landing.h"
 #include "support/shell_app.h"
 
@@ -65,12 +66,12 @@ TEST(HomeLanding, TheTitleFontFollowsTheLanguage) {
     SCOPED_TRACE(c.locale);
     ShellApp app;
     app.launch({.locale = c.locale});
-    auto title = app.h->findAs<engine::Text>("title");
+    auto title = app.h->findAs<game::StyledText>("title");
     ASSERT_TRUE(title);
-    EXPECT_EQ(title->options().font, c.font);
-    EXPECT_EQ(title->options().fontSize, c.size);
-    EXPECT_NEAR(title->contentBounds().yMin, 15, 0.5);
-    EXPECT_NEAR(centreOf(title).x, app.h->app().config().contentWidth / 2, 0.5);
+    EXPECT_EQ(title->mainText->options().font, c.font);
+    EXPECT_EQ(title->mainText->options().fontSize, c.size);
+    EXPECT_NEAR(title->mainText->contentBounds().yMin, 15, 0.5);
+    EXPECT_NEAR(centreOf(title->mainText).x, app.h->app().config().contentWidth / 2, 0.5);
   }
 }
 
