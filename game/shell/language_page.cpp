@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widget/scroll_view.h"
+#include "game/kit/screen_area.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/globals.h"
 
@@ -23,25 +24,26 @@ std::string languageRowLabel(const LanguageEntry& entry) {
 
 void LanguagePage::create(engine::SceneEvent&) {
   auto& g = globals();
-  const auto& c = g.app.config();
+  // The whole screen, which may show a little more than the content area.
+  const engine::Rect screen = actualContent();
   view().insert(Background::construct());
-  auto dim = engine::RectShape::construct(&view(), 0, 0, c.contentWidth, c.contentHeight);
+  auto dim = engine::RectShape::construct(&view(), 0, 0, screen.width(), screen.height());
   dim->anchorX = dim->anchorY = 0;
   dim->fill = {0, 0, 0, 1};
   dim->setAlpha(0.7);
 
   scroller_ = engine::ScrollView::construct(
-      &view(), {.left = 0, .top = kListTop, .width = c.contentWidth, .height = c.contentHeight});
+      &view(), {.left = 0, .top = kListTop, .width = screen.width(), .height = screen.height()});
   scroller_->name = "language list";
   buildRows();
 
   auto close = engine::Image::construct(&view(), "Assets/Interface/close.png", 40 * g.globalScale, 39 * g.globalScale);
-  close->x = c.contentWidth - 30;
+  close->x = screen.width() - 30;
   close->y = 40;
   close->name = "close";
   close->addTouchListener([&g](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) {
-      g.Director->animateBottomTo(g.Director->previousScene);
+      g.Director->animateBottomTo(std::string(g.Director->previousScene));
       g.sound_controls->play_effect("button");
     }
     return true;
@@ -50,7 +52,7 @@ void LanguagePage::create(engine::SceneEvent&) {
 
 void LanguagePage::buildRows() {
   auto& g = globals();
-  const double w = g.app.config().contentWidth;
+  const double w = actualContent().width();
   double y = 0, currentY = -1;
   for (const LanguageEntry& entry : g.localization->the_lang_list()) {
     bool selected = entry.name == g.language;
@@ -122,7 +124,8 @@ void LanguagePage::pick(const LanguageEntry& entry) {
   auto& g = globals();
   g.sound_controls->play_effect("button");
   setLanguage(g, entry, SaveChoice::Save);
-  g.Director->animateBottomTo(g.Director->previousScene);
+  // A copy: the move rewrites previousScene before it reads its target.
+  g.Director->animateBottomTo(std::string(g.Director->previousScene));
   g.analytics->selectContent("scene_enter", "Language " + g.language + " Selected");
 }
 

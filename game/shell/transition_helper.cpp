@@ -9,6 +9,7 @@
 #include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "game/kit/screen_area.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/globals.h"
 
@@ -46,9 +47,8 @@ void PassThroughScene::show(engine::SceneEvent& e) {
 }
 
 void AdvertBreakScene::create(engine::SceneEvent&) {
-  auto& g = globals();
-  const auto& c = g.app.config();
-  auto cover = engine::RectShape::construct(&view(), 0, 0, c.contentWidth, c.contentHeight);
+  const engine::Rect screen = actualContent();
+  auto cover = engine::RectShape::construct(&view(), 0, 0, screen.width(), screen.height());
   cover->anchorX = cover->anchorY = 0;
   cover->fill = {11 / 255.f, 75 / 255.f, 160 / 255.f, 1};
   cover->effect = std::make_shared<engine::FillEffect>(engine::FillEffect::linearWipe(1, 1, 1, 0));
@@ -64,10 +64,10 @@ void AdvertBreakScene::show(engine::SceneEvent& e) {
   auto& g = globals();
   params_ = paramsOf(e);
   g.app.service<engine::SceneManager>().purgeOtherScenes();
-  const auto& c = g.app.config();
+  const engine::Rect screen = actualContent();
   auto loader = engine::Image::construct(&view(), "Assets/Interface/loading.png", 64, 64);
-  loader->x = c.contentWidth / 2;
-  loader->y = c.contentHeight / 2;
+  loader->x = screen.width() / 2;
+  loader->y = screen.height() / 2;
   loader->setAlpha(0);
   loader->name = "advert break loader";
   loader_ = loader.get();
