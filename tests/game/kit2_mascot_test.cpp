@@ -171,3 +171,31 @@ TEST_F(MascotTest, RigThatFailsToLoadStillSlidesAndFinishes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MascotTest, ShippedRigHasEveryClipWithASoundCue) {
+  auto c = MascotCharacter::construct(&h.stage(), "hooray", &sound);
+  c->prepareAnimation();
+  ASSERT_TRUE(c->rig().loaded);
+  EXPECT_EQ(h.log().lines().size(), 0u);
+  c->x = 512;
+  c->y = 700;
+  for (const char* kind : {"puzzle", "waiting"})
+    for (auto& clip : game::celebrationClips(kind)) {
+      c->setAnimation(clip.aname, 1);
+      ASSERT_TRUE(c->rig().state->current(1)) << clip.aname;
+      const int before = plays(clip.aname + ".mp3");
+      c->playAnimation();
+      h.frames(6);
+      EXPECT_EQ(plays(clip.aname + ".mp3"), before + 1) << clip.aname;
+      c->stopAnimation();
+    }
+  c->setAnimation("hooray", 1);
+  c->playAnimation();
+  h.frames(20);  // arms up, in the air
+  EXPECT_GT(c->getAbsHeight(), 200);
+  EXPECT_TRUE(h.screenshot("kit2_mascot_hooray"));
+}
+
+}  // namespace
