@@ -56,20 +56,20 @@ vec4 fill() {
 }
 )";
 
-// Up to 8 taps each side of the centre, spread over the blur size.
+// Taps spread over the blur size, each side of the centre: up to 8 along one axis, 4 by 4
+// over both (a 9x9 grid; linear filtering smooths between taps).
 const char* kBlur = R"(
 vec4 fill() {
   vec2 texel = 1.0 / vec2(textureSize(uTexture, 0));
   vec2 size = uValues[0].xz * uTexelsPerUnit;
   vec2 sigma = uValues[0].yw * uTexelsPerUnit;
-  ivec2 taps = ivec2(min(ceil(size), vec2(8.0)));
+  float most = size.x > 0.0 && size.y > 0.0 ? 4.0 : 8.0;
+  ivec2 taps = ivec2(min(ceil(size), vec2(most)));
   vec2 spacing = vec2(taps.x > 0 ? size.x / float(taps.x) : 0.0, taps.y > 0 ? size.y / float(taps.y) : 0.0);
   vec4 sum = vec4(0.0);
   float total = 0.0;
-  for (int j = -8; j <= 8; ++j) {
-    if (abs(j) > taps.y) continue;
-    for (int i = -8; i <= 8; ++i) {
-      if (abs(i) > taps.x) continue;
+  for (int j = -taps.y; j <= taps.y; ++j) {
+    for (int i = -taps.x; i <= taps.x; ++i) {
       vec2 o = vec2(float(i), float(j)) * spacing;
       float w = exp(-0.5 * dot(o / sigma, o / sigma));
       sum += texture(uTexture, vUv + o * texel) * w;
