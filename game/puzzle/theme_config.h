@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/store/json_value.h"
+#include "game/shell/scene_params.h"
 
 namespace engine {
 class App;
@@ -16,10 +17,9 @@ class Random;
 
 namespace game {
 
-struct LetterColorSet {
-  std::string base, dark1, dark2;  // six lower-case hex digits, no '#'
-  bool operator==(const LetterColorSet&) const = default;
-};
+inline bool operator==(const LetterColorSet& a, const LetterColorSet& b) {
+  return a.base == b.base && a.dark1 == b.dark1 && a.dark2 == b.dark2;
+}
 
 // The fallback set of a screen whose position has no set: the first set of the table.
 inline const LetterColorSet kDefaultLetterColor{"fbae24", "f3781e", "ca6419"};

@@ -1,6 +1,7 @@
 #include "game/shell/shell_scenes.h"
 
 #include "engine/scene/scene_manager.h"
+#include "game/puzzle/puzzle_scenes.h"
 #include "game/shell/landing.h"
 #include "game/shell/language_page.h"
 #include "game/shell/placeholder_games.h"
@@ -17,6 +18,7 @@ void add(engine::SceneManager& scenes, const char* name) {
 }  // namespace
 
 void registerShellScenes(engine::SceneManager& scenes) {
+  registerPuzzleScenes(scenes);  // before the placeholders, which fill only free names
   add<LandingScene>(scenes, "Scenes.landing");
   add<LanguagePage>(scenes, "Scenes.scene-languages");
   add<PassThroughScene>(scenes, kTransitionScene);

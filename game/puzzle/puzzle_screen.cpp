@@ -1,0 +1,192 @@
+#include "game/puzzle/puzzle_screen.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/display/image.h"
+#include "engine/input/events.h"
+#include "engine/scene/scene_manager.h"
+#include "game/kit/button.h"
+#include "game/puzzle/picker_pages.h"
+#include "game/puzzle/theme_config.h"
+#include "game/shell/backdrop.h"
+#include "game/shell/globals.h"
+#include "game/shell/transition_helper.h"
+
+namespace game {
+
+namespace {
+
+using engine::Prop;
+
+// Runs `then` when a touch on `object` ends; the touch is not consumed.
+void onRelease(const engine::ObjectPtr& object, std::function<void()> then, engine::OwnerToken owner) {
+  object->addTouchListener(
+      [then = std::move(then)](engine::TouchEvent& e) {
+        if (e.phase == engine::TouchPhase::Ended) then();
+        return false;
+      },
+      owner);
+}
+
+}  // namespace
+
+void PuzzleScreen::create(engine::SceneEvent& e) {
+  auto& g = globals();
+  view().insert(Background::construct());
+  LetterColorSet fallback = kDefaultLetterColor;
+  if (const auto* params = e.paramsAs<SceneParams>()) {
+    letterId_ = params->selected_object.value_or("A");
+    position_ = params->selected_object_index.value_or(1);
+    if (params->color) fallback = *params->color;
+  }
+  const LetterColorSet color = themeConfig(g.app).colorForPosition(position_, fallback);
+  g.letters_to_code = selectLetterTable(g.language);
+
+  board_ = LetterBoard::construct(
+      g.app, view(), letterId_, color,
+      {.playEffect = [&g](const std::string& name) { g.sound_controls->play_effect(name); },
+       .dificulty = [&g] { return g.dificulty; },
+       .pronounce =
+           [&g, this] {
+             g.sound_controls->prepare_effect({{"object_name", "Assets/Quorvel/sounds/Speech/" + g.language + "/" +
+                                                                   std::to_string(position_) + ".mp3"}});
+             g.sound_controls->play_effect("object_name");
+           },
+       .drawDance =
+           [] {
+             auto list = celebrations();
+             return list[size_t(engine::rng().randint(0, int(list.size()) - 1))];
+           },
+       .owner = token()});
+  if (board_) {
+    board_->onPuzzleComplete = [this] { complete(); };
+  }
+
+  auto back = Button::constructFromSheet({.off = "button-back", .on = "button-back", .parent = &view(), .sc = 1});
+  back->name = "back button";
+  back->x = 10;
+  back->y = 10;
+  onRelease(back, [this] { goBack(false); }, token());
+  g.ads->loadInterstitial();
+}
+
+void PuzzleScreen::show(engine::SceneEvent& e) {
+  if (e.stage != engine::SceneStage::Did) return;
+  auto& g = globals();
+  g.app.service<engine::SceneManager>().purgeOtherScenes();
+  g.backbutton->reset();
+  g.backbutton->push([this] { goBack(true); }, token());
+}
+
+void PuzzleScreen::hide(engine::SceneEvent& e) {
+  if (e.stage != engine::SceneStage::Will) return;
+  // The show's token ends with the show: every tween and wait it owns goes with it.
+  if (board_) board_->clean();
+}
+
+void PuzzleScreen::complete() {
+  auto& g = globals();
+  g.backbutton->lock();
+  board_->showSolution();
+  g.Overlay->overlayAndWait(1000, [this] { celebrate(); }, false, token());
+}
+
+void PuzzleScreen::celebrate() {
+  auto& g = globals();
+  playCheer();
+  auto wait = [&g, this](double ms, std::function<void()> then) { g.Overlay->overlayAndWait(ms, std::move(then), false, token()); };
+  wait(kBalloonsMs, [] {});  // the balloons join here with the kit's emitter
+  wait(kNameMs, [this] { board_->say_my_name(); });
+  wait(kDanceMs, [this] { board_->startAnimation(); });
+  wait(kNextMs, [this] { enableNameTap(); });
+  wait(kNextMs, [this] { showNextButton(); });
+  wait(kHintMs, [this] { showTapHint(); });
+  wait(kNextMs, [&g] { g.backbutton->unlock(); });
+}
+
+void PuzzleScreen::playCheer() {
+  // Without the book mascot the cheer is the applause alone, as without a cheer list.
+  globals().sound_controls->play_effect("aplause");
+}
+
+void PuzzleScreen::enableNameTap() {
+  onRelease(board_->group(), [this] { board_->say_my_name(); }, token());
+}
+
+void PuzzleScreen::showNextButton() {
+  auto& g = globals();
+  auto next = Button::constructFromSheet({.off = "button-next", .on = "button-next", .parent = &view(), .sc = 1});
+  next->name = "next button";
+  const double w = next->width(), h = next->height();
+  const double cw = g.app.config().contentWidth, ch = g.app.config().contentHeight;
+  const double x = cw - w - 70, y = (ch - w) / 2;
+  // Pops in from half size about its centre.
+  next->xScale = next->yScale = 0.5;
+  next->x = x + w / 4;
+  next->y = y + h / 4;
+  next->setAlpha(0);
+  auto& tweens = g.app.service<engine::Tweens>();
+  tweens.to(next, {.props = {{Prop::Alpha, 1}}, .time = 500, .owner = token()});
+  tweens.to(next, {.props = {{Prop::XScale, 1}, {Prop::YScale, 1}, {Prop::X, x}, {Prop::Y, y}},
+                   .time = 1000,
+                   .transition = "outBack",
+                   .owner = token()});
+  g.sound_controls->play_effect("bubble-pop");
+  onRelease(next, [this] { goNext(); }, token());
+  nextButton_ = next;
+}
+
+void PuzzleScreen::showTapHint() {
+  auto& g = globals();
+  auto hint = engine::Image::construct(&view(), "Assets/Interface/pointing-tip.png", 95, 46);
+  hint->name = "tap hint";
+  hint->anchorX = hint->anchorY = 0.5;
+  hint->x = (g.app.config().contentWidth - 95) * 0.35;
+  hint->y = g.app.config().contentHeight / 2 - 33;
+  hint->setAlpha(0);
+  auto& tweens = g.app.service<engine::Tweens>();
+  tweens.to(hint, {.props = {{Prop::Alpha, 1}}, .time = 500, .owner = token()});
+  for (int i = 0; i < 6; ++i) {
+    const double step = i % 2 == 0 ? 10 : -10;
+    tweens.to(hint, {.props = {{Prop::X, step}, {Prop::Y, step}}, .time = 500, .delay = 500 + 500.0 * i, .delta = true,
+                     .owner = token()});
+  }
+  tweens.to(hint, {.props = {{Prop::Alpha, 0}}, .time = 500, .delay = 4500, .owner = token()});
+  tapHint_ = hint;
+}
+
+void PuzzleScreen::goBack(bool deviceKey) {
+  if (leaving_) return;
+  leaving_ = true;
+  auto& g = globals();
+  SceneParams params{.bobject_index = position_};
+  if (deviceKey) {
+    g.Director->animateBottomTo(kPickerScene, params);
+  } else if (g.ads->canShowInterstitial() && g.ads->hasInterstitial()) {
+    params.next_scene = kPickerScene;
+    g.Director->showOverlay(kAdvertBreakScene, params);
+  } else {
+    g.Director->animateTopTo(kPickerScene, params);
+  }
+}
+
+void PuzzleScreen::goNext() {
+  if (leaving_) return;
+  auto& g = globals();
+  const int next = nextPosition(position_, g.localization->get_alphabet_count());
+  const auto letter = g.localization->get(std::to_string(next));
+  const auto id = letter ? letterIdFor(g.letters_to_code, *letter) : std::string_view{};
+  if (id.empty()) {
+    engine::logLine("puzzle: no puzzle for the letter at " + std::to_string(next));
+    return;
+  }
+  leaving_ = true;
+  SceneParams params{.next_scene = kPuzzleScene, .selected_object = std::string(id), .selected_object_index = next};
+  if (g.ads->hasInterstitial() && g.ads->canShowInterstitial())
+    g.Director->showOverlay(kAdvertBreakScene, params);
+  else
+    g.Director->animateFadeTo(kTransitionScene, params);
+}
+
+}  // namespace game
