@@ -42,12 +42,8 @@ void LetterPicker::create(engine::SceneEvent&) {
   auto letters = pickerLetters(
       count, [&g](int position) { return g.localization->get(std::to_string(position)); }, g.letters_to_code);
 
-  // A full-screen touch area behind the letters takes the swipes.
-  const double cw = g.app.config().contentWidth, ch = g.app.config().contentHeight;
-  auto swipeArea = engine::RectShape::construct(&view(), cw / 2, ch / 2, cw, ch);
-  swipeArea->isVisible = false;
-  swipeArea->isHitTestable = true;
-  swipeArea->addTouchListener([this](engine::TouchEvent& e) { return onSwipe(e); }, token());
+  // Swipes are the touches no letter took: letters never consume theirs.
+  g.app.service<engine::Input>().addStageTouchListener([this](engine::TouchEvent& e) { return onSwipe(e); }, token());
 
   strip_ = engine::Group::construct(&view());
   strip_->name = "pages";
