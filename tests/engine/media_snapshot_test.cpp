@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/display/container.h"
 #include "engine/display/save_image.h"
 #include "engine/display/snapshot.h"
 #include "engine/store/files.h"
@@ -97,6 +98,29 @@ TEST_F(SnapshotTest, SaveImageWritesTheObjectsBoundsToTheTemporaryFolder) {
   EXPECT_FALSE(saveImage(*empty, "empty.png"));
   EXPECT_TRUE(log.contains("empty.png"));
   EXPECT_FALSE(fileExists(pathFor("empty.png", BaseDir::Temporary)));
+}
+
+}  // namespace
+
+namespace {
+
+// A snapshot rendered in the middle of a frame leaves the clip, stencil, mask and blend of
+// the frame as they were for what is drawn after it.
+TEST_F(SnapshotTest, RenderingMidFrameKeepsTheFramesDrawingState) {
+  auto box = Container::construct(&app.stage(), 60, 60);
+  box->x = 60;
+  box->y = 50;
+  box->rotation = 45;  // clipped through the stencil
+  auto snap = Snapshot::construct(box.get(), 20, 20);
+  rect(&snap->group(), 0, 0, 20, 20, {0, 0, 1, 1});
+  auto after = rect(box.get(), 0, 0, 200, 200, {1, 0, 0, 1});  // drawn after the snapshot
+  after->blendMode = BlendMode::Multiply;
+  auto outside = rect(&app.stage(), 160, 50, 30, 30, {0, 1, 0, 1});
+  Pixels p = screenshot(screen, "media_snapshot_mid_frame");
+  EXPECT_TRUE(near(p.at(60, 50), {0, 0, 0, 255}));  // red multiplied over the blue snapshot
+  EXPECT_TRUE(near(p.at(60, 15), kRed));            // inside the turned box, off the snapshot
+  EXPECT_TRUE(near(p.at(35, 25), kWhite));          // inside its upright bounds, outside its shape
+  EXPECT_TRUE(near(p.at(160, 50), {0, 255, 0, 255}));
 }
 
 }  // namespace
