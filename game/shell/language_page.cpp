@@ -99,7 +99,12 @@ void LanguagePage::show(engine::SceneEvent& e) {
   }
   g.app.service<engine::SceneManager>().purgeOtherScenes();
   g.backbutton->reset();
-  g.backbutton->push([&g] { g.Director->animateTopTo(g.Director->home); }, token());
+  g.backbutton->push(
+      [&g] {
+        // Nothing more once a pick or the close button is on its way.
+        if (!g.app.service<engine::SceneManager>().busy()) g.Director->animateTopTo(g.Director->home);
+      },
+      token());
 }
 
 void LanguagePage::listenToRows() {

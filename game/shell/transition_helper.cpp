@@ -27,6 +27,8 @@ void swallowBackKey() { globals().backbutton->push(swallowBackKey); }
 
 void leaveGame(const std::string& destination, SceneParams params) {
   auto& g = globals();
+  // A back press while the scene is already on its way out (its home button) adds nothing.
+  if (g.app.service<engine::SceneManager>().busy()) return;
   if (g.ads->hasInterstitial() && g.ads->canShowInterstitial()) {
     params.next_scene = destination;
     g.Director->showOverlay(kAdvertBreakScene, params);

@@ -1,0 +1,118 @@
+// Seeded monkey runs: random taps, drags, back presses and suspend/resume, a couple of
+// simulated minutes from every scene there is. No crash, no console line, and whatever a
+// scene owned (timers, tweens, frame listeners, signals and touch listeners through its
+// token) is gone once it is left. New scenes join the list below.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/anim/frame_listeners.h"
+#include "engine/anim/timers.h"
+#include "engine/anim/tweens.h"
+#include "game/shell/transition_helper.h"
+#include "support/shell_app.h"
+
+namespace {
+
+using testsupport::ShellApp;
+
+struct Start {
+  const char* scene;
+  bool overlay;  // shown over the letter soup
+};
+
+const Start kStarts[] = {
+    {"Scenes.landing", false},
+    {"Scenes.scene-languages", false},
+    {"Scenes.Puzzle.main-menu", false},
+    {"Scenes.Games.scene-ninja", false},
+    {"Scenes.Soup.Soup", false},
+    {"Scenes.MovingShadows.MovingShadows", false},
+    {"Scenes.Memory.memory", false},
+    {game::kTransitionScene, false},
+    {game::kAdvertBreakScene, true},
+};
+
+constexpr double kRunMs = 3 * 60 * 1000;
+
+// Console lines that report, not complain: the desktop's stand-in for the store page.
+bool isReport(const std::string& line) { return line.rfind("store: ", 0) == 0; }
+
+std::vector<std::string> complaints(const engine::LogCapture& log) {
+  std::vector<std::string> out;
+  for (const auto& line : log.lines())
+    if (!isReport(line)) out.push_back(line);
+  return out;
+}
+
+class Monkey : public ::testing::TestWithParam<Start> {};
+
+// The shown scene's token: the work it owns dies when this show ends.
+engine::OwnerToken shownToken(ShellApp& app) {
+  auto* s = app.h->scenes().scene(app.current());
+  return s ? s->token() : engine::OwnerToken{};
+}
+
+void expectNothingOwnedBy(const engine::OwnerToken& t, const std::string& scene) {
+  EXPECT_EQ(engine::timers().countOwnedBy(t), 0u) << scene;
+  EXPECT_EQ(engine::tweens().countOwnedBy(t), 0u) << scene;
+  EXPECT_EQ(engine::frameListeners().countOwnedBy(t), 0u) << scene;
+  EXPECT_FALSE(t.alive()) << scene;
+}
+
+TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
+  const Start start = GetParam();
+  ShellApp app;
+  auto& g = app.launch({.fakeAds = true});
+  if (start.overlay) {
+    g.Director->animateBottomTo("Scenes.Soup.Soup");
+    app.h->settle();
+    g.Director->showOverlay(start.scene);
+  } else if (app.current() != start.scene) {
+    g.Director->animateBottomTo(start.scene);
+  }
+  app.h->frames(2);
+
+  std::mt19937 gen(uint32_t(std::hash<std::string>{}(start.scene)));
+  std::string shown = app.current();
+  engine::OwnerToken token = shownToken(app);
+  int leaves = 0;
+  for (uint32_t round = 0; app.h->now() < kRunMs && !app.h->app().quitRequested(); ++round) {
+    app.h->monkey({.actions = 5, .seed = gen(), .backKey = false});
+    int extra = std::uniform_int_distribution<int>(0, 9)(gen);
+    // The back key only while something is pushed: on an empty stack it quits the app.
+    if (extra < 3 && g.backbutton->size() > 0) app.h->pressKey("back");
+    if (extra == 9) {
+      app.h->suspend();
+      app.h->advance(std::uniform_real_distribution<double>(0, 2000)(gen));
+      app.h->resume();
+    }
+    if (app.current() != shown && !app.h->scenes().busy()) {
+      expectNothingOwnedBy(token, shown);
+      ++leaves;
+      shown = app.current();
+      token = shownToken(app);
+    }
+    auto lines = complaints(app.h->log());
+    ASSERT_TRUE(lines.empty()) << shown << ": " << lines.front();
+  }
+  EXPECT_GT(leaves, 0) << "the monkey never left " << start.scene;
+
+  // Home at rest: nothing is left running but what the home scene itself holds.
+  app.h->settle();
+  if (app.current() != "Scenes.landing") g.Director->jumpToScene("Scenes.landing");
+  app.h->settle();
+  app.h->advance(3000);
+  EXPECT_EQ(engine::tweens().count(), 0u);
+  EXPECT_EQ(engine::frameListeners().countOwnedBy(token), 0u);
+  EXPECT_TRUE(complaints(app.h->log()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, Monkey, ::testing::ValuesIn(kStarts), [](const auto& info) {
+  std::string name = info.param.scene;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
+
+}  // namespace
