@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/app.h"
 #include "engine/gfx/screen.h"
@@ -56,12 +58,19 @@ void Input::removeListener(int id) {
 template <class F, class E>
 bool Input::runUntilHandled(std::vector<Listener<F>>& list, E& e) {
   auto snapshot = list;  // listeners may add or remove listeners
+  auto stillListed = [&list](int id) {
+    return std::any_of(list.begin(), list.end(), [id](auto& l) { return l.id == id; });
+  };
   bool handled = false;
-  for (auto& l : snapshot)
-    if (l.owner.alive() && l.fn(e)) {
+  for (auto& l : snapshot) {
+    if (!l.owner.alive() || !stillListed(l.id)) continue;  // removed by an earlier listener
+    if constexpr (std::is_void_v<decltype(l.fn(e))>) {
+      l.fn(e);
+    } else if (l.fn(e)) {
       handled = true;
       break;
     }
+  }
   std::erase_if(list, [](auto& l) { return !l.owner.alive(); });
   return handled;
 }
@@ -209,11 +218,8 @@ void Input::deliverSystem(SystemEventType type) {
     if (!suspended_) return;
     suspended_ = false;
   }
-  SystemEvent e{type};
-  auto snapshot = system_;
-  for (auto& l : snapshot)
-    if (l.owner.alive()) l.fn(e);
-  std::erase_if(system_, [](auto& l) { return !l.owner.alive(); });
+  const SystemEvent e{type};
+  runUntilHandled(system_, e);  // system listeners all run: none answers handled
 }
 
 // ---- queue

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/testing/harness.h"
 #include "support/test_box.h"
 
@@ -299,6 +303,42 @@ TEST(InputSystem, SuspendAndResumeComeInPairs) {
   h.input().injectSystem(SystemEventType::Exit);
   h.frames(1);
   EXPECT_EQ(log, "suspend resume exit ");
+}
+
+// A listener removed by an earlier one in the same dispatch must not run.
+TEST(InputListeners, RemovedDuringADispatchDoNotRun) {
+  struct Case {
+    const char* kind;
+    std::function<int(Input&, std::function<void()>)> add;  // answers the id
+    std::function<void(Harness&)> raise;
+  };
+  const std::vector<Case> cases{
+      {"key",
+       [](Input& in, std::function<void()> f) { return in.addKeyListener([f](KeyEvent&) { f(); return false; }); },
+       [](Harness& h) { h.keyDown("back"); }},
+      {"system",
+       [](Input& in, std::function<void()> f) { return in.addSystemListener([f](const SystemEvent&) { f(); }); },
+       [](Harness& h) { h.suspend(); }},
+      {"stage touch",
+       [](Input& in, std::function<void()> f) {
+         return in.addStageTouchListener([f](TouchEvent&) { f(); return false; });
+       },
+       [](Harness& h) { h.tap(10, 10); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Harness h;
+    std::string log;
+    int second = 0;
+    c.add(h.input(), [&] {
+      log += "first ";
+      h.input().removeListener(second);
+    });
+    second = c.add(h.input(), [&] { log += "second "; });
+    c.raise(h);
+    EXPECT_EQ(log.substr(0, 6), "first ");
+    EXPECT_EQ(log.find("second"), std::string::npos) << log;
+  }
 }
 
 TEST(InputWindow, WindowPixelsMapThroughTheLetterbox) {
