@@ -12,13 +12,8 @@ constexpr int kMaxDepth = 128;
 }
 
 std::optional<JsonValue> parseDataUnit(std::string_view text, std::string_view origin) {
-  bool tooDeep = false;
-  auto limitDepth = [&](int depth, JsonValue::parse_event_t, JsonValue&) {
-    if (depth > kMaxDepth) tooDeep = true;
-    return !tooDeep;
-  };
-  JsonValue unit = JsonValue::parse(text.begin(), text.end(), limitDepth, false);
-  if (tooDeep || unit.is_discarded()) {
+  JsonValue unit = parseUntrustedJson(text, kMaxDepth);
+  if (unit.is_discarded()) {
     logLine("data: " + std::string(origin) + " is not well-formed JSON; reading it as missing");
     return std::nullopt;
   }

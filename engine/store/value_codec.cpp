@@ -13,13 +13,8 @@ std::string encodeValue(const JsonValue& value) {
 }
 
 std::optional<JsonValue> decodeValue(std::string_view text, std::string_view key) {
-  bool tooDeep = false;
-  auto limitDepth = [&](int depth, JsonValue::parse_event_t, JsonValue&) {
-    if (depth > kMaxDepth) tooDeep = true;
-    return !tooDeep;
-  };
-  JsonValue value = JsonValue::parse(text.begin(), text.end(), limitDepth, false);
-  if (tooDeep || value.is_discarded() || value.is_null()) {
+  JsonValue value = parseUntrustedJson(text, kMaxDepth);
+  if (value.is_discarded() || value.is_null()) {
     logLine("preferences: the stored value of \"" + std::string(key) + "\" is unreadable; reading it as unset");
     return std::nullopt;
   }
