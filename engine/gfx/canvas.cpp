@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/gfx/canvas_programs.h"
 #include "engine/gfx/texture.h"
 
@@ -319,28 +320,36 @@ void Canvas::bindProgram() {
   }
   CanvasProgram* p = nullptr;
   if (hasFillEffect_ || !masks_.empty())
-    p = programs_->get(hasFillEffect_ ? std::optional<EffectKind>(fillEffect_.kind) : std::nullopt, !masks_.empty());
+    p = programs_->get(hasFillEffect_ ? std::optional<EffectKind>(fillEffect_.kind) : std::nullopt,
+                       int(std::min<size_t>(masks_.size(), 2)));
   if (!p) {  // plain, or a variant that did not build (logged when compiled)
     glUseProgram(program_.id());
     glUniform2f(plainScale_, sx, sy);
   } else {
     glUseProgram(p->program.id());
     glUniform2f(p->scale, sx, sy);
-    setAffine(p->maskMatrix, masks_.empty() ? Affine{} : masks_.back().toUv);
+    // The innermost mask and the one round it.
+    const size_t n = masks_.size();
+    setAffine(p->maskMatrix, n ? masks_[n - 1].toUv : Affine{});
+    setAffine(p->maskMatrix2, n > 1 ? masks_[n - 2].toUv : Affine{});
     setAffine(p->boxMatrix, fillEffect_.contentToBox);
     if (p->values >= 0) glUniform4fv(p->values, 4, &fillEffect_.values[0][0]);
     if (p->texelsPerUnit >= 0) glUniform1f(p->texelsPerUnit, float(texelsPerUnit_));
-    if (!masks_.empty()) {
-      glActiveTexture(GL_TEXTURE1);
-      glBindTexture(GL_TEXTURE_2D, masks_.back().texture);
-      glActiveTexture(GL_TEXTURE0);
+    for (size_t i = 0; i < n && i < 2; ++i) {
+      glActiveTexture(GLenum(GL_TEXTURE1 + i));
+      glBindTexture(GL_TEXTURE_2D, masks_[n - 1 - i].texture);
     }
+    glActiveTexture(GL_TEXTURE0);
   }
   glBindSampler(0, wrap_ == TextureWrap::Repeat ? repeatSampler_ : 0);
 }
 
 void Canvas::pushMask(const Texture& mask, const Affine& toUv) {
   flush();
+  if (masks_.size() == 2 && !warnedDeepMasks_) {
+    warnedDeepMasks_ = true;
+    logLine("a mask inside two other masks: only the inner two apply");
+  }
   masks_.push_back({mask.id(), toUv});
 }
 

@@ -65,7 +65,7 @@ class Canvas {
 
   // What follows shows only where the mask image is light (luminance: white shows, black
   // hides) and nothing outside it; `drawingToMaskUv` maps drawing units to 0..1 over the
-  // mask. Masks nest; the innermost applies.
+  // mask. Masks nest: the inner two apply together.
   void pushMask(const Texture& mask, const Affine& drawingToMaskUv);
   void popMask();
   // A fill effect for what follows; nullptr ends it.
@@ -130,6 +130,7 @@ class Canvas {
     Affine toUv;
   };
   std::vector<MaskState> masks_;
+  bool warnedDeepMasks_ = false;
   bool hasFillEffect_ = false;
   EffectUniforms fillEffect_;
   TextureWrap wrap_ = TextureWrap::ClampToEdge;

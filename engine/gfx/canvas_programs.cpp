@@ -8,6 +8,7 @@ namespace {
 const char* kVertex = R"(#version 300 es
 uniform vec2 uScale;
 uniform mat3 uMaskMatrix;
+uniform mat3 uMaskMatrix2;
 uniform mat3 uBoxMatrix;
 in vec2 aPos;
 in vec2 aUv;
@@ -15,11 +16,13 @@ in vec4 aColor;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vMaskUv;
+out vec2 vMaskUv2;
 out vec2 vBox;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vMaskUv = (uMaskMatrix * vec3(aPos, 1.0)).xy;
+  vMaskUv2 = (uMaskMatrix2 * vec3(aPos, 1.0)).xy;
   vBox = (uBoxMatrix * vec3(aPos, 1.0)).xy;
   gl_Position = vec4(aPos * uScale + vec2(-1.0, 1.0), 0.0, 1.0);
 }
@@ -29,11 +32,13 @@ const char* kFragmentHead = R"(
 precision highp float;
 uniform sampler2D uTexture;
 uniform sampler2D uMask;
+uniform sampler2D uMask2;
 uniform vec4 uValues[4];
 uniform float uTexelsPerUnit;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vMaskUv;
+in vec2 vMaskUv2;
 in vec2 vBox;
 out vec4 fragColor;
 // 0 at a, 1 at b, either way round.
@@ -96,11 +101,17 @@ vec4 fill() {
 
 // Luminance of the mask shows (white) or hides (black); outside the mask image is hidden.
 const char* kMain = R"(
+float shownBy(sampler2D mask, vec2 uv) {
+  vec2 inside = step(vec2(0.0), uv) * step(uv, vec2(1.0));
+  return dot(texture(mask, uv).rgb, vec3(0.299, 0.587, 0.114)) * inside.x * inside.y;
+}
 void main() {
   vec4 c = fill() * vColor;
-#ifdef MASKED
-  vec2 inside = step(vec2(0.0), vMaskUv) * step(vMaskUv, vec2(1.0));
-  c *= dot(texture(uMask, vMaskUv).rgb, vec3(0.299, 0.587, 0.114)) * inside.x * inside.y;
+#if MASKS >= 1
+  c *= shownBy(uMask, vMaskUv);
+#endif
+#if MASKS >= 2
+  c *= shownBy(uMask2, vMaskUv2);
 #endif
   fragColor = c;
 }
@@ -126,23 +137,25 @@ CanvasProgram::CanvasProgram(const char* vertex, const char* fragment, const std
   if (!program.id()) return;
   scale = program.uniform("uScale");
   maskMatrix = program.uniform("uMaskMatrix");
+  maskMatrix2 = program.uniform("uMaskMatrix2");
   boxMatrix = program.uniform("uBoxMatrix");
   values = program.uniform("uValues");
   texelsPerUnit = program.uniform("uTexelsPerUnit");
   glUseProgram(program.id());
   glUniform1i(program.uniform("uTexture"), 0);
   glUniform1i(program.uniform("uMask"), 1);
+  glUniform1i(program.uniform("uMask2"), 2);
 }
 
-CanvasProgram* CanvasPrograms::get(std::optional<EffectKind> effect, bool masked) {
+CanvasProgram* CanvasPrograms::get(std::optional<EffectKind> effect, int masks) {
   // All blurs share one shader.
   if (effect == EffectKind::HorizontalBlur || effect == EffectKind::VerticalBlur) effect = EffectKind::GaussianBlur;
-  std::pair<int, bool> key{effect ? int(*effect) : -1, masked};
+  std::pair<int, int> key{effect ? int(*effect) : -1, masks};
   auto it = programs_.find(key);
   if (it == programs_.end()) {
-    std::string fragment = std::string("#version 300 es\n") + (masked ? "#define MASKED 1\n" : "") + kFragmentHead +
-                           fillFor(effect) + kMain;
-    std::string label = "canvas effect " + std::to_string(key.first) + (masked ? " masked" : "");
+    std::string fragment = std::string("#version 300 es\n#define MASKS ") + std::to_string(masks) + "\n" +
+                           kFragmentHead + fillFor(effect) + kMain;
+    std::string label = "canvas effect " + std::to_string(key.first) + " masks " + std::to_string(masks);
     it = programs_.emplace(key, std::make_unique<CanvasProgram>(kVertex, fragment.c_str(), label)).first;
   }
   return it->second->program.id() ? it->second.get() : nullptr;

@@ -69,6 +69,20 @@ TEST_F(MaskTest, AGroupMaskCoversItsChildrenAndGreyShowsHalf) {
   EXPECT_TRUE(near(p.at(100, 50), kWhite));  // between the children
 }
 
+TEST_F(MaskTest, NestedMasksShowOnlyWhereBothShow) {
+  auto g = Group::construct(&app.stage());
+  g->x = 100;
+  g->y = 50;
+  ASSERT_TRUE(setMask(*g, "bar-mask.png"));  // across: 84..116 x 44..56
+  auto red = rect(g.get(), 0, 0, 100, 60, {1, 0, 0, 1});
+  ASSERT_TRUE(setMask(*red, "bar-mask.png"));
+  red->set(Prop::MaskRotation, 90);  // down: 94..106 x 34..66
+  Pixels p = screenshot(screen, "media_mask_nested");
+  EXPECT_TRUE(near(p.at(100, 50), kRed));
+  for (Point hidden : {Point{112, 50}, Point{100, 62}, Point{88, 50}, Point{100, 38}})
+    EXPECT_TRUE(near(p.at(int(hidden.x), int(hidden.y)), kWhite)) << hidden.x << "," << hidden.y;
+}
+
 TEST_F(MaskTest, AMissingMaskImageIsLoggedAndLeavesTheObjectUnmasked) {
   auto red = rect(&app.stage(), 100, 50, 100, 60, {1, 0, 0, 1});
   LogCapture log;
