@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/system_facts.h"
 #include "engine/scene/scene_manager.h"
+#include "game/kit/kit_showcase.h"
 #include "game/shell/settings.h"
 #include "game/shell/director.h"
 #include "game/shell/shell_scenes.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   input.setWindowMapping([&screen](double wx, double wy) { return screen.windowToContent(wx, wy); });
   auto& scenes = app.service<engine::SceneManager>();
   game::registerShellScenes(scenes);
+  game::registerKitScenes(scenes);  // the developer scene, --scene Scenes.dev-kit only
   const double windowReady = msSinceStart();
   game::startup(app, startup);
   engine::logLine("start: window after " + std::to_string(int(windowReady)) + " ms, services after " +
