@@ -137,4 +137,9 @@ TEST_F(KitBookTest, Screenshot) {
   EXPECT_TRUE(app.h().screenshot("kit_book"));
 }
 
+TEST(KitBookNamesTest, OnlyPlainNamesGoIntoPaths) {
+  for (const char* good : {"cheer1", "Cheer_2", "a-b"}) EXPECT_TRUE(game::isPlainName(good)) << good;
+  for (const char* bad : {"", "../x", "a b", "c/d", "é"}) EXPECT_FALSE(game::isPlainName(bad)) << bad;
+}
+
 }  // namespace

@@ -87,4 +87,17 @@ TEST_F(KitSheetsTest, AliasesNameExistingFrames) {
   EXPECT_EQ(d.getFrameIndex("bad"), std::nullopt);
 }
 
+TEST(KitSheetsHdTest, TheDoubleSheetChangesPixelsOnly) {
+  // A window 1.5 times the content size loads the "-hd" sheet images.
+  testsupport::KitApp app({.windowWidth = 1536, .windowHeight = 1152});
+  const game::KitSheet& ui = game::interfaceSheet();
+  EXPECT_EQ(ui.sheet->scaleX(), 2);
+  EXPECT_EQ(ui.sheet->texture()->pixelWidth(), 2 * ui.descriptor->getSheet().sheetContentWidth);
+  auto back = ui.image(&app.stage(), "button-back");
+  EXPECT_NEAR(back->width(), 42, 1e-9);
+  auto star = game::dialogSheet().image(&app.stage(), "star-empty");
+  EXPECT_NEAR(star->width(), 85, 1e-9);
+  EXPECT_NEAR(star->height(), 79, 1e-9);
+}
+
 }  // namespace
