@@ -1,4 +1,4 @@
-// Seeded monkey runs: random taps, drags, back presses and suspend/resume, a couple of
+// Seeded monkey runs: random taps, drags, back presses and suspend/resume, three
 // simulated minutes from every scene there is. No crash, no console line, and whatever a
 // scene owned (timers, tweens, frame listeners, signals and touch listeners through its
 // token) is gone once it is left. New scenes join the list below.
