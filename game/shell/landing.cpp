@@ -13,6 +13,7 @@
 #include "game/shell/globals.h"
 #include "game/kit/button.h"
 #include "game/kit/footer.h"
+#include "game/kit/screen_area.h"
 #include "game/kit/styled_text.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void LandingScene::show(engine::SceneEvent& e) {
 
 void LandingScene::buildCards() {
   auto& g = globals();
-  const auto& c = g.app.config();
+  const engine::Rect screen = actualContent();
   const double gap = g.aspect == "wi" ? 10 : 5;
   auto row = engine::Group::construct(&view());
   row->name = "cards";
@@ -67,29 +68,30 @@ void LandingScene::buildCards() {
     });
   }
   engine::Rect box = row->localBounds();
-  double scale = std::min(1.0, 0.9 * c.contentWidth / box.width());
+  double scale = std::min(1.0, 0.9 * screen.width() / box.width());
   row->xScale = row->yScale = scale;
-  row->x = c.contentWidth / 2 - (box.xMin + box.width() / 2) * scale;
-  row->y = c.contentHeight / 2 - (box.yMin + box.height() / 2) * scale;
+  row->x = screen.width() / 2 - (box.xMin + box.width() / 2) * scale;
+  row->y = screen.height() / 2 - (box.yMin + box.height() / 2) * scale;
 }
 
 void LandingScene::buildTitle() {
   auto& g = globals();
-  const auto& c = g.app.config();
+  // Centred on the screen like the cards, which may show a little more than the content area.
+  const engine::Rect screen = actualContent();
   bool english = g.language == "English" || g.language == "English(UK)";
   TextStyle style{.font = english ? "DoctorSoosBold.ttf" : "Roboto-Bold.ttf", .ax = 0.5, .ay = 1, .color = "fe0030"};
   auto title = StyledText::renderWithStyle(&view(), "Quorvel Puzzle", english ? 60 : 50, style);
   title->name = "title";
   double w = title->mainText->width();
-  if (w > 0.8 * c.contentWidth) title->xScale = title->yScale = 0.8 * c.contentWidth / w;
+  if (w > 0.8 * screen.width()) title->xScale = title->yScale = 0.8 * screen.width() / w;
   // Anchored at its bottom centre: its top comes 15 units below the top edge.
-  title->x = c.contentWidth / 2;
+  title->x = screen.width() / 2;
   title->y = 15 + title->mainText->height() * title->yScale;
 }
 
 void LandingScene::buildFooter() {
   auto& g = globals();
-  const auto& c = g.app.config();
+  const engine::Rect screen = actualContent();
   auto* director = g.Director.get();
   auto* scenes = &g.app.service<engine::SceneManager>();
   // The parents' and more-apps pages come later; until they exist their buttons rest.
@@ -103,7 +105,7 @@ void LandingScene::buildFooter() {
   bar->onInfoSelected.connect(*this, openDown("Scenes.scene-parents"));
   bar->onMoreAppsSelected.connect(*this, openDown("Scenes.scene-more-apps"));
   engine::Rect box = bar->localBounds();
-  bar->y = c.contentHeight - 5 - box.yMax;
+  bar->y = screen.height() - 5 - box.yMax;
 }
 
 }  // namespace game

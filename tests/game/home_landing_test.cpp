@@ -71,7 +71,7 @@ TEST(HomeLanding, TheTitleFontFollowsTheLanguage) {
     EXPECT_EQ(title->mainText->options().font, c.font);
     EXPECT_EQ(title->mainText->options().fontSize, c.size);
     EXPECT_NEAR(title->mainText->contentBounds().yMin, 15, 0.5);
-    EXPECT_NEAR(centreOf(title->mainText).x, app.h->app().config().contentWidth / 2, 0.5);
+    EXPECT_NEAR(centreOf(title->mainText).x, app.h->visibleArea().width() / 2, 0.5);
   }
 }
 
@@ -86,10 +86,11 @@ TEST(HomeLanding, TheCardRowKeepsItsSizeWhenItFitsAndShrinksToNinetyPercentOther
     auto& g = app.launch({.windowWidth = c.w, .windowHeight = c.h});
     auto row = app.h->find("cards");
     ASSERT_TRUE(row);
-    double width = app.h->app().config().contentWidth;
+    engine::Rect screen = app.h->visibleArea();
+    double width = screen.width();
     engine::Rect b = row->contentBounds();
     EXPECT_NEAR((b.xMin + b.xMax) / 2, width / 2, 0.5);
-    EXPECT_NEAR((b.yMin + b.yMax) / 2, app.h->app().config().contentHeight / 2, 0.5);
+    EXPECT_NEAR((b.yMin + b.yMax) / 2, screen.height() / 2, 0.5);
     if (c.shrinks) {
       EXPECT_NEAR(b.width(), 0.9 * width, 0.5);
     } else {
