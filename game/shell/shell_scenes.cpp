@@ -1,6 +1,7 @@
 #include "game/shell/shell_scenes.h"
 
 #include "engine/scene/scene_manager.h"
+#include "game/kit/kit2_effects_scene.h"
 #include "game/puzzle/puzzle_scenes.h"
 #include "game/shell/landing.h"
 #include "game/shell/language_page.h"
@@ -24,6 +25,7 @@ void registerShellScenes(engine::SceneManager& scenes) {
   add<PassThroughScene>(scenes, kTransitionScene);
   add<AdvertBreakScene>(scenes, kAdvertBreakScene);
   for (const char* name : kPlaceholderGames) add<PlaceholderGameScene>(scenes, name);
+  registerKitEffectsScene(scenes);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/anim/frame_listeners.h"
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
+#include "game/kit/kit2_effects_scene.h"
 #include "game/shell/transition_helper.h"
 #include "support/shell_app.h"
 
@@ -31,6 +32,7 @@ const Start kStarts[] = {
     {"Scenes.Memory.memory", false},
     {game::kTransitionScene, false},
     {game::kAdvertBreakScene, true},
+    {game::kKitEffectsScene, false},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;
