@@ -2,6 +2,8 @@
 // one colour per position in picker and puzzle, and a monkey over picker and puzzle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/tweens.h"
 #include "engine/display/image.h"
 #include "game/puzzle/letter_picker.h"
@@ -97,6 +99,19 @@ TEST(PuzzleScreen, PickerAndPuzzleTintAPositionAlike) {
     const std::string hex = theme.colorForPosition(position).base;
     EXPECT_NEAR(puzzle.r * 255, std::stoi(hex.substr(0, 2), nullptr, 16), 0.5);
   }
+}
+
+TEST(PuzzleScreen, ALetterWithoutADescriptorLogsOneLineAndTheWayBackStillWorks) {
+  ShellApp app;
+  app.launch();
+  app.g().Director->jumpToScene(game::kPuzzleScene, game::SceneParams{.selected_object = "nowhere", .selected_object_index = 2});
+  ASSERT_TRUE(app.reach(game::kPuzzleScene));
+  app.h->advance(8000);
+  const auto& lines = app.h->log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("nowhere") != std::string::npos; }), 1);
+  EXPECT_FALSE(app.h->find("letter board"));
+  app.h->pressKey("back");
+  EXPECT_TRUE(app.reach(game::kPickerScene));
 }
 
 TEST(PuzzleScreen, AMonkeyOverPickerAndPuzzleBreaksNothing) {
