@@ -33,7 +33,7 @@ void MascotCharacter::prepareAnimation(engine::Rig rig) {
     rig_.skeleton->group()->name = kRigName;
     insert(rig_.skeleton->group());
   }
-  clockMs_ = previousSeconds_ = lastStep_ = 0;
+  clock_.reset();
   if (rig_.loaded) rig_.step(0);
 }
 
@@ -55,22 +55,18 @@ void MascotCharacter::playAnimation() {
     }, token());
     return;
   }
-  if (!clock_) clock_ = engine::frameListeners().add([this](const engine::FrameTick&) { tick(); }, token());
+  if (!ticker_) ticker_ = engine::frameListeners().add([this](const engine::FrameTick&) { tick(); }, token());
 }
 
 void MascotCharacter::tick() {
   if (!running_ || !rig_.loaded) return;
-  double t = clockMs_ / 1000;
-  lastStep_ = t - previousSeconds_;
-  previousSeconds_ = t;
-  clockMs_ += kStepMs;
-  rig_.step(lastStep_);
+  rig_.step(clock_.next());
 }
 
 void MascotCharacter::clean() {
   running_ = false;
-  if (clock_) engine::frameListeners().remove(clock_);
-  clock_ = 0;
+  if (ticker_) engine::frameListeners().remove(ticker_);
+  ticker_ = 0;
   rigLife_.endOwnership();
   if (rig_.skeleton && rig_.skeleton->group()) rig_.skeleton->group()->removeSelf();
   rig_ = {};

@@ -11,6 +11,7 @@
 #include "engine/core/signal.h"
 #include "engine/display/object.h"
 #include "engine/skeleton/rig.h"
+#include "game/kit/mascot_clock.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class SoundControls;
 
 class MascotCharacter : public engine::Group {
  public:
-  static constexpr double kStepMs = 20;
+  static constexpr double kStepMs = FixedStepClock::kStepMs;
   static constexpr double kScale = 0.75;  // the rig's load scale
   static constexpr int kTrack = 1;
   static constexpr const char* kFolder = "Assets/Character";
@@ -47,8 +48,8 @@ class MascotCharacter : public engine::Group {
 
   const std::string& clipName() const { return clipName_; }
   const engine::Rig& rig() const { return rig_; }
-  double clockMs() const { return clockMs_; }
-  double lastStepSeconds() const { return lastStep_; }
+  double clockMs() const { return clock_.ms; }
+  double lastStepSeconds() const { return clock_.lastStep; }
 
   MascotCharacter(std::string clipName, SoundControls* sound) : clipName_(std::move(clipName)), sound_(sound) {}
 
@@ -61,8 +62,8 @@ class MascotCharacter : public engine::Group {
   SoundControls* sound_;
   engine::Rig rig_;
   engine::Owner rigLife_;  // ends the rig's connections when it is dropped
-  engine::FrameListenerId clock_ = 0;
-  double clockMs_ = 0, previousSeconds_ = 0, lastStep_ = 0;
+  engine::FrameListenerId ticker_ = 0;
+  FixedStepClock clock_;
   bool running_ = false;
   int repeatCount_ = 1, completedPlays_ = 1;
 };

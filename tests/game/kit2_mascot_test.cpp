@@ -11,6 +11,7 @@
 #include "engine/gfx/screen.h"
 #include "engine/testing/harness.h"
 #include "game/kit/mascot_celebration.h"
+#include "game/kit/mascot_piece.h"
 #include "game/shell/sound_controls.h"
 
 namespace {
@@ -30,9 +31,11 @@ engine::Rig testRig() {
       {"skins", {{"default", {{"body", {{"body", {{"region", "body"}}}}}}}}},
       {"events", {{"snd_clip", nlohmann::json::object()}, {"blink", nlohmann::json::object()}}},
       {"animations", nlohmann::json::object()}};
+  std::vector<std::string> names{game::MascotPiece::kClip};
   for (const char* kind : {"puzzle", "waiting"})
-    for (auto& clip : game::celebrationClips(kind))
-      skeleton["animations"][clip.aname] = {
+    for (auto& clip : game::celebrationClips(kind)) names.push_back(clip.aname);
+  for (auto& name : names)
+      skeleton["animations"][name] = {
           {"duration", kClipSeconds},
           {"bones", {{"body", {{"rotate", {{{"time", 0}, {"angle", 0}}, {{"time", kClipSeconds}, {"angle", 90}}}}}}}},
           {"events", {{{"time", 0.1}, {"name", "snd_clip"}}, {{"time", 0.2}, {"name", "blink"}}}}};
@@ -196,6 +199,42 @@ TEST_F(MascotTest, ShippedRigHasEveryClipWithASoundCue) {
   h.frames(20);  // arms up, in the air
   EXPECT_GT(c->getAbsHeight(), 200);
   EXPECT_TRUE(h.screenshot("kit2_mascot_hooray"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MascotTest, PieceRunsThreeLoopsFirstThenTwo) {
+  auto piece = game::MascotPiece::construct(&h.stage(), "cat", game::pieceRigFolder("Quorvel", "cat"), 120, 90);
+  piece->x = 300;
+  piece->y = 200;
+  piece->prepareAnimation(testRig());
+  // Laid over the placeholder's top-left corner.
+  engine::Rect b = piece->rig().skeleton->group()->contentBounds();
+  EXPECT_NEAR(b.xMin, 240, 1e-6);
+  EXPECT_NEAR(b.yMin, 155, 1e-6);
+  EXPECT_EQ(piece->getGraphicsProp().animW, int(std::floor(b.width())));
+  struct Run {
+    int loops, frames;  // 25 steps a loop; the first run's first step is 0
+  } runs[] = {{3, 76}, {2, 50}, {2, 50}};
+  for (auto& run : runs) {
+    piece->playAnimation();
+    const int frames = run.frames;
+    h.frames(frames - 1);
+    EXPECT_TRUE(piece->isAnimationActive()) << run.loops;
+    h.frames(1);
+    EXPECT_FALSE(piece->isAnimationActive()) << run.loops;
+  }
+}
+
+TEST_F(MascotTest, PieceWithoutRigFilesStaysAnInertPlaceholder) {
+  auto piece = game::MascotPiece::construct(&h.stage(), "nothing", "Assets/none", 50, 50);
+  piece->prepareAnimation();
+  EXPECT_EQ(h.log().lines().size(), 1u);
+  piece->playAnimation();
+  h.frames(3);
+  EXPECT_FALSE(piece->isAnimationActive());
 }
 
 }  // namespace
