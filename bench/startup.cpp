@@ -52,31 +52,33 @@ BENCHMARK(startupSequence)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void firstFrameAndHomeInteractive(benchmark::State& state) {
   auto root = std::filesystem::temp_directory_path() / "quorvel-bench-first-frame";
   engine::setUserDirsRoot(root);
+  // Sums over the iterations; the counters report their means.
   double firstFrame = 0, interactive = 0, window = 0, services = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     game::BuildSettings b = game::buildSettingsFor(1280, 720);
     engine::Harness h({.windowWidth = 1280, .windowHeight = 720, .contentWidth = b.longSide, .contentHeight = b.shortSide,
                        .resourceDir = QUORVEL_DEFAULT_RESOURCES});
-    window = msSince(start);
+    window += msSince(start);
     bool drawn = false;
     h.app().addPhaseHook(engine::Phase::Draw, [&] {
-      if (!drawn) firstFrame = msSince(start);
+      if (!drawn) firstFrame += msSince(start);
       drawn = true;
     });
     game::registerShellScenes(h.scenes());
     game::startup(h.app());
-    services = msSince(start);
+    services += msSince(start);
     auto& scenes = h.scenes();
     h.advanceUntil([&] {
       return drawn && scenes.currentSceneName() == "Scenes.landing" && !scenes.busy() && scenes.scene("Scenes.landing");
     });
-    interactive = msSince(start);
+    interactive += msSince(start);
   }
-  state.counters["window_ms"] = window;
-  state.counters["services_ms"] = services;
-  state.counters["first_frame_ms"] = firstFrame;
-  state.counters["home_interactive_ms"] = interactive;
+  const double n = double(state.iterations());
+  state.counters["window_ms"] = window / n;
+  state.counters["services_ms"] = services / n;
+  state.counters["first_frame_ms"] = firstFrame / n;
+  state.counters["home_interactive_ms"] = interactive / n;
   state.counters["peak_rss_MB"] = peakResidentMB();
   engine::setUserDirsRoot({});
   std::filesystem::remove_all(root);
