@@ -90,7 +90,7 @@ void KitEffectsScene::sprinkle(int round) {
   const engine::Rect area = engine::App::current().service<engine::Screen>().visibleContent();
   const double cx = area.xMin + area.width() / 2, cy = area.yMin + area.height() / 2;
   auto target = engine::RectShape::construct(particles_.get(), cx + 200, cy + 120, 80, 60);
-  target->setAlpha(0.01);
+  target->isVisible = false;  // only its place and size matter
   engine::later(1400, [t = engine::Handle<>(std::static_pointer_cast<engine::DisplayObject>(target))] {
     if (auto o = t.lock()) o->removeSelf();
   }, token());
