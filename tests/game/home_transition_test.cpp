@@ -78,6 +78,7 @@ TEST(HomeTransition, TheAdvertBreakWipesShowsTheAdvertTurnsTheLoaderAndGoesOnToI
 
   // Neither a tap on the home button beneath nor the back key reach anything.
   app.h->advance(200);
+  EXPECT_TRUE(app.h->screenshot("home_advert_break_wipe"));
   ASSERT_TRUE(app.h->tapOn("home button"));
   app.h->advance(100);
   EXPECT_EQ(shows(fake), 0);
