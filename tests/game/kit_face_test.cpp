@@ -202,4 +202,16 @@ TEST_F(KitFaceTest, Screenshot) {
   EXPECT_TRUE(app.h().screenshot("kit_face_close"));
 }
 
+TEST_F(KitFaceTest, DesignedPartsFollowTheFingerAndSnapToTheCentreLine) {
+  auto f = make();
+  f->enableConstruct();
+  // The mouth at (512, 384 + 50 · 0.5): drag it a little right and down.
+  app.h().drag({512, 409}, {516, 439}, 5);
+  EXPECT_EQ(f->mouth->x, 0);  // 8 face units off the line: snapped
+  EXPECT_NEAR(f->mouth->y, 110, 1e-6);
+  app.h().drag({512, 439}, {562, 439}, 5);
+  EXPECT_NEAR(f->mouth->x, 100, 1e-6);
+  EXPECT_NEAR(f->getConfig()->positions->mouth.x, 100, 1e-6);
+}
+
 }  // namespace
