@@ -160,25 +160,20 @@ bool DisplayObject::hasTapListeners() const {
   return std::any_of(tap_.begin(), tap_.end(), [](auto& l) { return l.owner.alive(); });
 }
 
-bool DisplayObject::dispatchTouch(TouchEvent& e) {
+template <class F, class E>
+bool DisplayObject::runListeners(const std::vector<Listener<F>>& list, E& e) {
   ObjectPtr keep = shared_from_this();
-  auto snapshot = touch_;
+  auto snapshot = list;  // listeners may add or remove listeners
   for (auto& l : snapshot) {
     if (removed_) break;
-    if (l.owner.alive() && l.fn(e)) return true;
+    bool stillListed = std::any_of(list.begin(), list.end(), [&](auto& x) { return x.id == l.id; });
+    if (stillListed && l.owner.alive() && l.fn(e)) return true;
   }
   return false;
 }
 
-bool DisplayObject::dispatchTap(TapEvent& e) {
-  ObjectPtr keep = shared_from_this();
-  auto snapshot = tap_;
-  for (auto& l : snapshot) {
-    if (removed_) break;
-    if (l.owner.alive() && l.fn(e)) return true;
-  }
-  return false;
-}
+bool DisplayObject::dispatchTouch(TouchEvent& e) { return runListeners(touch_, e); }
+bool DisplayObject::dispatchTap(TapEvent& e) { return runListeners(tap_, e); }
 
 // ---- Group
 
@@ -252,7 +247,6 @@ void Group::setHeight(double h) {
 void Group::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   float a = parentAlpha * static_cast<float>(alpha());
   if (!isVisible || a <= 0) return;
-  // Copy: a child's draw must not invalidate the iteration.
   for (auto& c : children_)
     if (c->isVisible) drawObject(canvas, *c, world * c->localTransform(), a);
 }

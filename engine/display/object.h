@@ -116,6 +116,9 @@ class DisplayObject : public Owner, public std::enable_shared_from_this<DisplayO
   std::vector<Listener<TouchListener>> touch_;
   std::vector<Listener<TapListener>> tap_;
   int nextListener_ = 1;
+  // In order until one answers handled; skips those removed meanwhile.
+  template <class F, class E>
+  bool runListeners(const std::vector<Listener<F>>& list, E& e);
 };
 
 using ObjectPtr = std::shared_ptr<DisplayObject>;

@@ -307,10 +307,16 @@ TEST(InputSystem, SuspendAndResumeComeInPairs) {
 
 // A listener removed by an earlier one in the same dispatch must not run.
 TEST(InputListeners, RemovedDuringADispatchDoNotRun) {
+  auto oneBox = [] {
+    Group& stage = App::current().stage();
+    if (auto o = stage.findByName("o")) return o;
+    return ObjectPtr(box(stage, "o", 0, 0, 20, 20));
+  };
   struct Case {
     const char* kind;
     std::function<int(Input&, std::function<void()>)> add;  // answers the id
     std::function<void(Harness&)> raise;
+    std::function<void(Harness&, int)> remove = [](Harness& h, int id) { h.input().removeListener(id); };
   };
   const std::vector<Case> cases{
       {"key",
@@ -324,6 +330,18 @@ TEST(InputListeners, RemovedDuringADispatchDoNotRun) {
          return in.addStageTouchListener([f](TouchEvent&) { f(); return false; });
        },
        [](Harness& h) { h.tap(10, 10); }},
+      {"object touch",
+       [oneBox](Input&, std::function<void()> f) {
+         auto o = oneBox();
+         return o->addTouchListener([f](TouchEvent&) { f(); return false; });
+       },
+       [](Harness& h) { h.tap(10, 10); }, [](Harness& h, int id) { h.find("o")->removeTouchListener(id); }},
+      {"object tap",
+       [oneBox](Input&, std::function<void()> f) {
+         auto o = oneBox();
+         return o->addTapListener([f](TapEvent&) { f(); return false; });
+       },
+       [](Harness& h) { h.tap(10, 10); }, [](Harness& h, int id) { h.find("o")->removeTapListener(id); }},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -332,7 +350,7 @@ TEST(InputListeners, RemovedDuringADispatchDoNotRun) {
     int second = 0;
     c.add(h.input(), [&] {
       log += "first ";
-      h.input().removeListener(second);
+      c.remove(h, second);
     });
     second = c.add(h.input(), [&] { log += "second "; });
     c.raise(h);
