@@ -224,7 +224,7 @@ void SceneManager::finish() {
     out->hide(e);
     out->endOwnership();
     if (done->kind == Request::HideOverlay) dropBlocker();
-    if (done->discard || scenes_[done->outgoing].purgeWhenHidden) destroy(done->outgoing);
+    if (done->discard || purgeWhenHidden(done->outgoing)) destroy(done->outgoing);
   }
   if (Scene* in = scene(done->incoming)) {
     resetPlacement(in->view());
@@ -248,7 +248,13 @@ void SceneManager::hideOverlayNow() {
   o->hide(did);
   o->endOwnership();
   dropBlocker();
-  if (scenes_.count(name) && scenes_[name].purgeWhenHidden) destroy(name);
+  if (purgeWhenHidden(name)) destroy(name);
+}
+
+// A hide handler may have removed the scene already.
+bool SceneManager::purgeWhenHidden(const std::string& name) const {
+  auto it = scenes_.find(name);
+  return it != scenes_.end() && it->second.purgeWhenHidden;
 }
 
 void SceneManager::dropBlocker() {

@@ -93,6 +93,7 @@ class SceneManager {
   void hideOverlayNow();
   void dropBlocker();
   void setTouchesBlocked(bool blocked);
+  bool purgeWhenHidden(const std::string& name) const;
   Rect visibleArea() const;  // slides travel across all of it; a modal shield covers it
   SceneEvent event(const Scene& s, SceneStage stage, const SceneParams* params, std::string parent = {}) const;
 

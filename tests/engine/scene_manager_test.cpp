@@ -231,6 +231,38 @@ TEST(SceneManager, PurgeDuringATransitionWaitsForTheLeavingScene) {
   EXPECT_EQ(l.take(), "A:hide-did A:destroy B:show-did ");
 }
 
+TEST(SceneManager, ASceneThatRemovesItselfAsItLeavesIsGoneForGood) {
+  for (bool overlay : {false, true}) {
+    SCOPED_TRACE(overlay ? "overlay" : "scene");
+    Harness h;
+    Lifecycle l;
+    l.add(h, "B");
+    int destroyed = 0;
+    h.scenes().registerScene("A", SceneHandlers{
+        .hide = [&](Scene&, SceneEvent& e) {
+          if (e.stage == SceneStage::Did) h.scenes().removeScene("A");
+        },
+        .destroy = [&](Scene&, SceneEvent&) { ++destroyed; },
+    });
+    if (overlay) {
+      h.start("B");
+      h.scenes().showOverlay("A", {.effect = SceneEffect::Fade, .time = 100});
+      h.settle();
+      h.scenes().hideOverlay(false, SceneEffect::Fade, 100);
+    } else {
+      h.start("A");
+      h.scenes().gotoScene("B", {.effect = SceneEffect::Fade, .time = 100});
+    }
+    h.settle();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(h.scenes().scene("A"));
+    h.scenes().purgeOtherScenes();
+    EXPECT_EQ(destroyed, 1);
+    h.start("A");
+    EXPECT_TRUE(h.scenes().scene("A")) << "made again when asked for";
+  }
+}
+
 TEST(SceneManager, TouchesAreIgnoredWhileATransitionRuns) {
   Harness h;
   h.scenes().registerScene("A", SceneHandlers{});
