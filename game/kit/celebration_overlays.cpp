@@ -53,7 +53,7 @@ void CelebrationOverlays::show_smily(engine::Group& parent) {
   auto inner = engine::Group::construct(overlay.get());
   inner->x = -parent.x;
   SoundControls* sound = sound_;
-  auto balloons = balloons_;
+  auto balloons = balloons_ ? balloons_ : [this](engine::Group& g) { play_baloons(g); };
   engine::Handle<engine::Group> parentHandle(
       std::static_pointer_cast<engine::Group>(parent.shared_from_this()));
   auto show = playSmileyShow(*inner, {.rays = "common/Images/fx/rays.png",
@@ -64,7 +64,7 @@ void CelebrationOverlays::show_smily(engine::Group& parent) {
                                       .onSmile = [sound] { if (sound) sound->play_effect("smile"); },
                                       .onCheer = [sound] { if (sound) sound->play_effect("cheer"); },
                                       .onEnd = [balloons, parentHandle] {
-                                        if (auto p = parentHandle.lock(); p && balloons) balloons(*p);
+                                        if (auto p = parentHandle.lock()) balloons(*p);
                                       }});
   show.raysA->isHitTestable = true;
   show.raysA->name = "smiley rays";

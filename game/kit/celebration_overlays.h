@@ -20,12 +20,20 @@ class CelebrationOverlays {
  public:
   static constexpr double kBlockerWidth = 70, kBlockerHeight = 100;
 
-  // `sound` plays "smile" and "cheer" (none: silent); `balloons` starts the balloon
-  // shower over the given group at the show's end (none: the show just ends).
+  // `sound` plays "smile" and "cheer" (none: silent); `balloons` replaces the balloon
+  // shower that ends the show (play_baloons over the show's parent).
   explicit CelebrationOverlays(SoundControls* sound = nullptr, std::function<void(engine::Group&)> balloons = {});
   ~CelebrationOverlays();
   CelebrationOverlays(const CelebrationOverlays&) = delete;
   CelebrationOverlays& operator=(const CelebrationOverlays&) = delete;
+
+  // A burst of 30 stars at (x, y): three every 10 ms.
+  void play_stars(engine::Group& group, double x, double y);
+  // Nine confetti pieces at once; starts the physics world if it is paused.
+  void play_confetti(engine::Group& group, double x, double y);
+  // Starts the physics world without gravity and 30 balloons, one every 30 ms; answers
+  // the timer, whose cancelling ends the shower early.
+  engine::TimerId play_baloons(engine::Group& group);
 
   // The parent should lie two groups deep; without a grandparent the corner blocker goes
   // on the top level.

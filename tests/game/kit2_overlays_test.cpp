@@ -121,7 +121,8 @@ TEST_F(OverlaysTest, SteamMakesOneStreamStopsAndLetsPuffsFinish) {
   EXPECT_EQ(steam->numChildren(), 10u);
   for (auto& puff : steam->children()) {
     EXPECT_LE(std::abs(puff->x - 300), 50);
-    EXPECT_LE(std::abs(puff->y - 400), 20 + 10);  // risen a little already
+    EXPECT_LE(puff->y, 420);  // made within 20 of the object's y, rising since
+    EXPECT_GE(puff->y, 400 - 20 - 0.2 * 130);
   }
   fx.stopSteam();
   h.advance(3000);
@@ -146,6 +147,29 @@ TEST_F(OverlaysTest, VeilCoversTheScreenAtHalfBlackAndTurnsEffectsOff) {
   EXPECT_DOUBLE_EQ(b.xMin, area.xMin);
   EXPECT_DOUBLE_EQ(b.yMax, area.yMax);
   EXPECT_FLOAT_EQ(veil->fill.a, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OverlaysTest, BurstsAndAShowerThatItsTimerEnds) {
+  auto sky = engine::Group::construct(&h.stage());
+  fx.play_stars(*sky, 300, 300);
+  h.advance(60);
+  EXPECT_GT(sky->numChildren(), 0u);
+  h.advance(100);
+  EXPECT_EQ(sky->numChildren(), 30u);
+  auto rain = engine::Group::construct(&h.stage());
+  engine::TimerId shower = fx.play_baloons(*rain);
+  h.advance(300);
+  engine::timers().cancel(shower);
+  const size_t made = rain->numChildren();
+  EXPECT_GT(made, 5u);
+  EXPECT_LT(made, 15u);
+  h.advance(600);
+  EXPECT_LE(rain->numChildren(), made);
+  EXPECT_EQ(h.log().lines(), std::vector<std::string>{});
 }
 
 }  // namespace
