@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/skeleton/rig.h"
+#include "support/fixture_text.h"
 
 using namespace engine;
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(QUORVEL_TEST_FIXTURES) / "skeleton" / name);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string fixture(const std::string& name) { return testing_support::fixtureText("skeleton/" + name); }
 
 Rig puppet(bool flipY = false, double scale = 1) {
   std::string error;
