@@ -63,21 +63,6 @@ TEST_F(SnapshotTest, DiscardingTheCanvasKeepsThePicture) {
   EXPECT_TRUE(near(p.at(100, 50), kRed));
 }
 
-Pixels loadPng(const std::string& path) {
-  Pixels out;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return out;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  out.width = s->w;
-  out.height = s->h;
-  out.rgba.resize(size_t(s->w) * s->h * 4);
-  for (int y = 0; y < s->h; ++y)
-    std::copy_n(static_cast<uint8_t*>(s->pixels) + y * s->pitch, size_t(s->w) * 4, &out.rgba[size_t(y) * s->w * 4]);
-  SDL_FreeSurface(s);
-  return out;
-}
-
 TEST_F(SnapshotTest, SaveImageWritesTheObjectsBoundsToTheTemporaryFolder) {
   auto g = Group::construct(&app.stage());
   g->x = 50;

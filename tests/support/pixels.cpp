@@ -19,12 +19,17 @@ Rgba Pixels::at(int x, int y) const {
 
 Pixels screenshot(engine::Screen& screen, const std::string& name) {
   std::string path = std::string(QUORVEL_TEST_OUTPUT) + "/" + name + ".png";
+  if (!screen.saveScreenshot(path)) return {};
+  return loadPng(path);
+}
+
+Pixels loadPng(const std::string& path) {
   Pixels out;
-  if (!screen.saveScreenshot(path)) return out;
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) return out;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
+  if (!s) return out;
   out.width = s->w;
   out.height = s->h;
   out.rgba.resize(size_t(s->w) * s->h * 4);

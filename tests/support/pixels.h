@@ -27,6 +27,8 @@ struct Pixels {
 
 // Renders the stage to QUORVEL_TEST_OUTPUT/<name>.png and reads it back.
 Pixels screenshot(engine::Screen& screen, const std::string& name);
+// A PNG file as RGBA pixels; empty when unreadable.
+Pixels loadPng(const std::string& path);
 // Writes a PNG of one colour.
 bool writeSolidPng(const std::string& path, int width, int height, Rgba colour);
 // Whether two colours differ by at most `tolerance` in every channel.
