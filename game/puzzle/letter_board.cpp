@@ -10,6 +10,9 @@
 #include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "engine/store/data_units.h"
+#include "engine/store/folders.h"
+#include "game/kit/face.h"
+#include "game/puzzle/letter_face.h"
 #include "game/shell/settings.h"
 
 namespace game {
@@ -119,15 +122,17 @@ void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, 
   letterGroup_->y = at.y;
 
   // The face: the letter drawn at twice its size and scaled back, so it covers the letter.
-  // It stands on its centre; the cartoon features join it where the kit provides them.
-  auto faceGroup = engine::Group::construct(group_.get());
-  faceGroup->name = "face";
-  auto body = topLeftImage(faceGroup.get(), silhouette, 2 * d.shadow.w, 2 * d.shadow.h);
-  body->fill = colorOf(color.base);
-  body->x = -d.shadow.w;
-  body->y = -d.shadow.h;
+  auto faceGroup = Face::construct(letterFaceConfig(hooks_.preferences, engine::resourceDir(), letterId),
+                                   {.path = silhouette,
+                                    .w = d.shadow.w,
+                                    .h = d.shadow.h,
+                                    .color = color.base,
+                                    .dark1 = color.dark1,
+                                    .dark2 = color.dark1});
+  group_->insert(faceGroup);
   const engine::Point centre = faceCentre(d, content_);
   face_->face = faceGroup;
+  cartoon_ = faceGroup;
   face_->ox = faceGroup->x = centre.x;
   face_->oy = faceGroup->y = centre.y;
   face_->os = kFaceScale;
@@ -322,6 +327,7 @@ void LetterBoard::startAnimation() {
 
 void LetterBoard::dance() {
   const Dance chosen = hooks_.drawDance ? hooks_.drawDance() : celebrations().front();
+  if (cartoon_) cartoon_->animate();
   startDance(app_.service<engine::Tweens>(), face_, chosen, 2000,
              {.playEffect = [this](std::string_view name) { play(std::string(name)); },
               .onAnimationFinished =

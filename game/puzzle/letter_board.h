@@ -19,9 +19,12 @@
 
 namespace engine {
 class App;
+class Preferences;
 }
 
 namespace game {
+
+class Face;
 
 struct BoardHooks {
   std::function<void(const std::string&)> playEffect;      // "boink", "break", "click", "wrong", dance sounds
@@ -29,6 +32,7 @@ struct BoardHooks {
   std::function<void()> pronounce;                         // plays the letter's name
   std::function<void(engine::Point)> starsAt;              // a small burst where a piece snapped, board units
   std::function<Dance()> drawDance;                        // the dance startAnimation plays
+  const engine::Preferences* preferences = nullptr;        // where a letter's face settings live
   engine::OwnerToken owner;                                // the screen's: leaving cancels all
 };
 
@@ -59,6 +63,7 @@ class LetterBoard {
   };
   const std::vector<Piece>& pieces() const { return pieces_; }
   const std::shared_ptr<DancingFace>& face() const { return face_; }
+  const std::shared_ptr<Face>& cartoonFace() const { return cartoon_; }
 
   LetterBoard(engine::App& app, BoardHooks hooks) : app_(app), hooks_(std::move(hooks)) {}
 
@@ -82,6 +87,7 @@ class LetterBoard {
   std::vector<Piece> pieces_;
   std::vector<engine::Point> columns_;
   std::shared_ptr<DancingFace> face_ = std::make_shared<DancingFace>();
+  std::shared_ptr<Face> cartoon_;
   int remaining_ = 0;
   bool completed_ = false;
 };

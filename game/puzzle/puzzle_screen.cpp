@@ -6,7 +6,12 @@
 #include "engine/display/image.h"
 #include "engine/input/events.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/physics/physics.h"
+#include "engine/anim/timers.h"
+#include "game/kit/book.h"
 #include "game/kit/button.h"
+#include "game/kit/emitters.h"
+#include "game/kit/particle_burst.h"
 #include "game/puzzle/picker_pages.h"
 #include "game/puzzle/theme_config.h"
 #include "game/shell/backdrop.h"
@@ -40,6 +45,10 @@ void PuzzleScreen::create(engine::SceneEvent& e) {
     position_ = params->selected_object_index.value_or(1);
     if (params->color) fallback = *params->color;
   }
+  // The celebration's balloons are bodies that drift by their own velocity.
+  auto& physics = g.app.service<engine::Physics>();
+  physics.setGravity(0, 0);
+  physics.start();
   const LetterColorSet color = themeConfig(g.app).colorForPosition(position_, fallback);
   g.letters_to_code = selectLetterTable(g.language);
 
@@ -53,11 +62,18 @@ void PuzzleScreen::create(engine::SceneEvent& e) {
                                                                    std::to_string(position_) + ".mp3"}});
              g.sound_controls->play_effect("object_name");
            },
+       .starsAt = [this](engine::Point at) {
+         if (!board_) return;
+         auto stars = CartoonFX::emitSmallRareStarsFromPoint(at.x, at.y);
+         stars->name = "snap stars";
+         board_->group()->insert(stars);
+       },
        .drawDance =
            [] {
              auto list = celebrations();
              return list[size_t(engine::rng().randint(0, int(list.size()) - 1))];
            },
+       .preferences = g.preference.get(),
        .owner = token()});
   if (board_) {
     board_->onPuzzleComplete = [this] { complete(); };
@@ -83,6 +99,8 @@ void PuzzleScreen::hide(engine::SceneEvent& e) {
   if (e.stage != engine::SceneStage::Will) return;
   // The show's token ends with the show: every tween and wait it owns goes with it.
   if (board_) board_->clean();
+  if (balloons_) balloons_->removeSelf();
+  balloons_.reset();
 }
 
 void PuzzleScreen::complete() {
@@ -96,7 +114,7 @@ void PuzzleScreen::celebrate() {
   auto& g = globals();
   playCheer();
   auto wait = [&g, this](double ms, std::function<void()> then) { g.Overlay->overlayAndWait(ms, std::move(then), false, token()); };
-  wait(kBalloonsMs, [] {});  // the balloons join here with the kit's emitter
+  wait(kBalloonsMs, [this] { releaseBalloons(); });
   wait(kNameMs, [this] { board_->say_my_name(); });
   wait(kDanceMs, [this] { board_->startAnimation(); });
   wait(kNextMs, [this] { enableNameTap(); });
@@ -106,8 +124,32 @@ void PuzzleScreen::celebrate() {
 }
 
 void PuzzleScreen::playCheer() {
-  // Without the book mascot the cheer is the applause alone, as without a cheer list.
-  globals().sound_controls->play_effect("aplause");
+  // The board's cheer: the sounds start before the book lip-syncs.
+  cheerWithBook(*board_->group(), {.sequenceBeforeSay = true});
+}
+
+void PuzzleScreen::releaseBalloons() {
+  auto& g = globals();
+  auto emitter = ParticleEmitter::createEmitter(ParticleEmitter::Kind::Balloon,
+                                                {.radiusRange = 100,
+                                                 .thickness = 1,
+                                                 .particleDuration = 5000,
+                                                 .particleImageWidth = 85,
+                                                 .particleImageHeight = 113},
+                                                &g.app.service<engine::Physics>());
+  emitter->setColor(-1);
+  // On top of the whole display, above the waits' blockers: balloons can be popped while
+  // the rest of the screen ignores touches.
+  balloons_ = engine::Group::construct(&g.app.stage());
+  balloons_->name = "balloons";
+  const double bottom = g.app.config().contentHeight;
+  engine::Handle<engine::Group> group(balloons_);
+  engine::timers().every(
+      10, 20,
+      [emitter, group, bottom](const engine::TimerTick&) {
+        if (auto into = group.lock()) emitter->emit(into.get(), 0, bottom);
+      },
+      token());
 }
 
 void PuzzleScreen::enableNameTap() {

@@ -32,6 +32,7 @@ class PuzzleScreen : public engine::Scene {
   void complete();
   void celebrate();
   void playCheer();
+  void releaseBalloons();
   void enableNameTap();
   void showNextButton();
   void showTapHint();
@@ -42,6 +43,7 @@ class PuzzleScreen : public engine::Scene {
   int position_ = 1;
   std::shared_ptr<LetterBoard> board_;
   engine::ObjectPtr nextButton_, tapHint_;
+  engine::GroupPtr balloons_;
   bool leaving_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/kit/face.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "support/shell_app.h"
@@ -28,6 +29,12 @@ struct Road {
   int sounds(const std::string& name) {
     int n = 0;
     for (const auto& call : app.audio->calls) n += call.rfind("play", 0) == 0 && call.find(name) != std::string::npos;
+    return n;
+  }
+  int booksOnBoard() {
+    const auto& group = *screen()->board()->group();
+    int n = 0;
+    for (size_t i = 0; i < group.numChildren(); ++i) n += group.child(i)->name == "book";
     return n;
   }
   // Drags every piece onto its slot; the finger moves it 1:1 in letter units.
@@ -81,18 +88,37 @@ TEST(PuzzleRoad, PickSolveCelebrateNextAndBackInALatinAndACyrillicLanguage) {
     app.h->screenshot(std::string("puzzle_board_") + c.locale);
     road.solve();
     EXPECT_EQ(road.screen()->board()->remainingPieces(), 0);
+    EXPECT_TRUE(app.h->find("snap stars"));  // a burst where the last piece snapped
+    const int booksBefore = road.booksOnBoard();
 
     // The back key is locked from completion to T + 15 s, touches blocked to T + 17 s.
     app.h->advance(1000);  // T
     const double T = app.h->now();
     app.h->pressKey("back");
+    app.h->advance(600);  // the cheering book pops up from T
+    app.h->screenshot(std::string("puzzle_whole_letter_") + c.locale);
+    EXPECT_EQ(road.booksOnBoard(), booksBefore + 1);
+    EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 2900; }));
+    EXPECT_FALSE(app.h->find("balloons"));
+    EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 3300; }));
+    auto balloons = app.h->find("balloons");
+    ASSERT_TRUE(balloons);
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::Group>(balloons)->numChildren(), 20u);
     EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 5900; }));
     EXPECT_EQ(app.current(), game::kPuzzleScene);
     const int before = road.sounds("/6.mp3");
     app.h->advance(300);  // the name at T + 6 s
     EXPECT_EQ(road.sounds("/6.mp3"), before + 1);
-    app.h->advance(7000 - 6200 + 1000 + 500 + 250 + 2000 + 600);  // into the dance
+    // The face fades in from T + 8 s while the last balloons are still up.
+    EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 8100; }));
+    app.h->screenshot(std::string("puzzle_face_balloons_") + c.locale);
+    EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 10350; }));  // into the dance
     EXPECT_TRUE(road.screen()->board()->face()->isAnimating);
+    auto face = road.screen()->board()->cartoonFace();
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->isVisible);
+    EXPECT_GT(face->alpha(), 0.9);
+    EXPECT_TRUE(face->eyes && face->mouth && face->arms && face->legs);
     app.h->screenshot(std::string("puzzle_face_dancing_") + c.locale);
     EXPECT_FALSE(app.h->find("next button"));
     EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 15100; }));

@@ -1,0 +1,25 @@
+#pragma once
+// A letter's cartoon face settings. Nothing in the game writes them: a letter has
+// settings of its own only when a resource file names its key, and only then is the
+// preferences store asked; every other letter shows the default face.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "game/kit/face_config.h"
+
+namespace engine {
+class Preferences;
+}
+
+namespace game {
+
+// "Assets/<theme>/PuzzleData/<letterId>": the store key and, without extension, the file.
+std::string faceSettingsKey(std::string_view letterId);
+
+// The stored record, checked field by field; the default without the file under
+// `resources`, the store or a stored table.
+FaceConfig letterFaceConfig(const engine::Preferences* store, const std::filesystem::path& resources,
+                            std::string_view letterId);
+
+}  // namespace game
