@@ -42,28 +42,32 @@ void LetterPicker::create(engine::SceneEvent&) {
   auto letters = pickerLetters(
       count, [&g](int position) { return g.localization->get(std::to_string(position)); }, g.letters_to_code);
 
-  // Swipes are the touches no letter took: letters never consume theirs.
-  g.app.service<engine::Input>().addStageTouchListener([this](engine::TouchEvent& e) { return onSwipe(e); }, token());
-
-  strip_ = engine::Group::construct(&view());
-  strip_->name = "pages";
-  const int pages = pageCount(count);
-  for (int p = 1; p <= pages; ++p) buildPage(p, letters);
-  page_ = openingPage(rememberedPage(), pages);
-  goToPage(page_, 0);
+  std::vector<engine::ObjectPtr> pages;
+  for (int p = 1; p <= pageCount(count); ++p) pages.push_back(buildPage(p, letters));
+  slider_ = Slider::construct({.images = pages,
+                               .slideTime = kSlideMs,
+                               .sensitivity = kSwipe,
+                               .pagination_padding = 10,
+                               .pagination_top_padding = 130,
+                               .slideTopPadding = 0});
+  if (slider_) {
+    view().insert(slider_);
+    // A swipe on the last page keeps the page and still bunches its letters.
+    slider_->onMoved.connect(token(), [this](SliderPage&, const std::string& dir) {
+      squeeze(slider_->currentPage(), dir == "left");
+    });
+    if (rememberedPage()) slider_->jumpToSlide(openingPage(rememberedPage(), slider_->pageCount()), 0);
+  }
   BackButton::construct(view(), g.Director->home, SceneParams{.name = "button-home"});
 }
 
-void LetterPicker::buildPage(int page, const std::vector<PickerLetter>& letters) {
+engine::GroupPtr LetterPicker::buildPage(int page, const std::vector<PickerLetter>& letters) {
   auto& g = globals();
-  const double cw = g.app.config().contentWidth, ch = g.app.config().contentHeight;
-  auto group = engine::Group::construct(strip_.get());
+  auto group = engine::Group::construct();
   group->name = "page " + std::to_string(page);
   silhouettes_.emplace_back();
-  int inPage = 0;
   for (const auto& letter : letters) {
     if (letter.page != page) continue;
-    ++inPage;
     auto cell = engine::Group::construct(group.get());
     cell->name = "letter " + letter.id;
     cell->x = letter.cellX;
@@ -77,7 +81,7 @@ void LetterPicker::buildPage(int page, const std::vector<PickerLetter>& letters)
     image->xScale = image->yScale = kSilhouetteScale;
     image->x = image->y = kCellSize / 2;
     silhouettes_.back().push_back({image, (letter.position - 1) % kLettersPerPage});
-    // Only a release near the press opens the letter; the touch goes on to the swipe area.
+    // Only a release near the press opens the letter; the touch goes on to the carousel.
     cell->addTouchListener(
         [this, letter](engine::TouchEvent& e) {
           if (e.phase == engine::TouchPhase::Ended && isTap({e.xStart, e.yStart}, {e.x, e.y})) open(letter);
@@ -85,33 +89,8 @@ void LetterPicker::buildPage(int page, const std::vector<PickerLetter>& letters)
         },
         token());
   }
-  // The row centred on its own screen-wide page, a little above the middle.
-  const double rowWidth = (inPage - 1) * kCellPitch + kCellSize;
-  group->x = (page - 1) * cw + (cw - rowWidth) / 2;
-  group->y = (ch - kCellSize) / 2 - 20;
   pages_.push_back(group);
-}
-
-bool LetterPicker::onSwipe(const engine::TouchEvent& e) {
-  if (e.phase != engine::TouchPhase::Ended) return true;
-  const double dx = e.x - e.xStart;
-  if (std::abs(dx) < kSwipe) return true;
-  const bool towardsNext = dx < 0;
-  const int target = std::clamp(page_ + (towardsNext ? 1 : -1), 1, int(pages_.size()));
-  goToPage(target, kSlideMs);
-  squeeze(target, towardsNext);  // on the last page too: the letters still bunch
-  return true;
-}
-
-void LetterPicker::goToPage(int page, double ms) {
-  page_ = page;
-  const double x = -(page - 1) * globals().app.config().contentWidth;
-  if (ms <= 0) {
-    strip_->x = x;
-    return;
-  }
-  globals().app.service<engine::Tweens>().to(strip_, {.props = {{Prop::X, x}}, .time = ms, .transition = "outQuad",
-                                                      .owner = token()});
+  return group;
 }
 
 void LetterPicker::squeeze(int page, bool towardsNextPage) {
@@ -138,6 +117,10 @@ void LetterPicker::open(const PickerLetter& letter) {
   g.Director->animateBottomTo(kPuzzleScene, SceneParams{.selected_object = letter.id,
                                                         .selected_object_index = letter.position,
                                                         .color = themeConfig(g.app).colorForPosition(letter.position)});
+}
+
+void LetterPicker::hide(engine::SceneEvent& e) {
+  if (e.stage == engine::SceneStage::Will && slider_) slider_->clean();
 }
 
 void LetterPicker::show(engine::SceneEvent& e) {

@@ -80,6 +80,16 @@ TEST(PuzzleRoad, PickSolveCelebrateNextAndBackInALatinAndACyrillicLanguage) {
     EXPECT_EQ(app.current(), game::kPickerScene);
     EXPECT_EQ(road.picker()->page(), 2);
 
+    // The arrows step a page either way; the dots show the page.
+    ASSERT_TRUE(app.h->tapOn("slider right arrow"));
+    app.h->advance(700);
+    EXPECT_EQ(road.picker()->page(), 3);
+    ASSERT_TRUE(app.h->tapOn("slider left arrow"));
+    app.h->advance(700);
+    EXPECT_EQ(road.picker()->page(), 2);
+    const auto& dots = road.picker()->slider()->dots;
+    for (size_t i = 0; i < dots.size(); ++i) EXPECT_EQ(dots[i].on->isVisible, i == 1) << i;
+
     // Position 6 opens on the puzzle screen.
     const std::string sixth(game::letterIdFor(table, *g.localization->get("6")));
     ASSERT_TRUE(app.h->tapOn("letter " + sixth));
