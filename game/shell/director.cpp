@@ -10,7 +10,9 @@ using engine::SceneEffect;
 Navigator::Navigator(engine::SceneManager& scenes, engine::NativeDialogs& dialogs)
     : scenes_(scenes), dialogs_(dialogs) {}
 
-void Navigator::move(const std::string& scene, const std::optional<SceneParams>& params, SceneEffect effect, double time,
+// The scene is taken by value: callers going back pass `previousScene` itself, which
+// this move overwrites.
+void Navigator::move(std::string scene, const std::optional<SceneParams>& params, SceneEffect effect, double time,
                      bool overlay, Record record) {
   dialogs_.applyImmersiveMode();
   // The manager's current scene is the one under a shown overlay, which is what a page

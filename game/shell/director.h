@@ -40,7 +40,7 @@ class Navigator {
 
  private:
   enum class Record { Previous, Keep };
-  void move(const std::string& scene, const std::optional<SceneParams>& params, engine::SceneEffect effect, double time, bool overlay,
+  void move(std::string scene, const std::optional<SceneParams>& params, engine::SceneEffect effect, double time, bool overlay,
             Record record);
 
   engine::SceneManager& scenes_;

@@ -43,7 +43,7 @@ void LanguagePage::create(engine::SceneEvent&) {
   close->name = "close";
   close->addTouchListener([&g](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) {
-      g.Director->animateBottomTo(std::string(g.Director->previousScene));
+      g.Director->animateBottomTo(g.Director->previousScene);
       g.sound_controls->play_effect("button");
     }
     return true;
@@ -129,8 +129,7 @@ void LanguagePage::pick(const LanguageEntry& entry) {
   auto& g = globals();
   g.sound_controls->play_effect("button");
   setLanguage(g, entry, SaveChoice::Save);
-  // A copy: the move rewrites previousScene before it reads its target.
-  g.Director->animateBottomTo(std::string(g.Director->previousScene));
+  g.Director->animateBottomTo(g.Director->previousScene);
   g.analytics->selectContent("scene_enter", "Language " + g.language + " Selected");
 }
 

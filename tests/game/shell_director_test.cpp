@@ -52,6 +52,16 @@ TEST_F(DirectorTest, EveryMoveButTheJumpRecordsTheSceneItLeft) {
   EXPECT_EQ(h.scenes().currentSceneName(), "Scenes.game");
 }
 
+TEST_F(DirectorTest, GoingBackToThePreviousSceneByItsRecordReachesIt) {
+  director.animateBottomTo("Scenes.menu");
+  h.settle();
+  director.animateTopTo(director.previousScene);
+  h.settle();
+  EXPECT_EQ(h.scenes().currentSceneName(), "Scenes.landing");
+  EXPECT_EQ(director.currentScene, "Scenes.landing");
+  EXPECT_EQ(director.previousScene, "Scenes.menu");
+}
+
 TEST_F(DirectorTest, MovesTakeFourHundredMillisecondsAndTheJumpNone) {
   struct Case {
     void (Navigator::*op)(const std::string&, std::optional<SceneParams>);
