@@ -1,14 +1,22 @@
-// The letter puzzle's busiest moment at 1024 × 768: the finished letter's solution, name
-// pulse and face dancing, drawn every frame on the offscreen window. Reports the CPU
-// time of one frame and the process's peak memory after a whole puzzle (intro, every
-// piece dragged in through touches, the celebration).
+// The letter puzzle's busiest moment at 1024 × 768: the finished letter's cartoon face
+// dancing among twenty physics balloons and star bursts, drawn every frame on the
+// offscreen window. Reports the time of one frame and the process's peak memory after a
+// whole puzzle (intro, every piece dragged in through touches, the celebration).
+//
+// Each frame ends with glFinish, as a swap would: without it the software renderer only
+// queues the frames, the time measured is the queueing and the queue grows by about
+// 70 KiB a frame, which once read as the puzzle's memory.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <string>
 
+#include "engine/gfx/gl.h"
 #include "engine/gfx/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/testing/harness.h"
+#include "game/kit/emitters.h"
+#include "game/kit/particle_burst.h"
 #include "game/puzzle/letter_board.h"
 
 namespace {
@@ -39,6 +47,20 @@ std::shared_ptr<game::LetterBoard> solvedAndDancing(engine::Harness& h, engine::
   return board;
 }
 
+// The screen's balloons: twenty at once into a group on top, drifting on their bodies.
+void releaseBalloons(engine::Harness& h, engine::Group& into) {
+  auto emitter = game::ParticleEmitter::createEmitter(
+      game::ParticleEmitter::Kind::Balloon,
+      {.radiusRange = 100, .thickness = 1, .particleDuration = 5000, .particleImageWidth = 85, .particleImageHeight = 113},
+      &h.app().service<engine::Physics>());
+  emitter->setColor(-1);
+  for (int i = 0; i < 20; ++i) emitter->emit(&into, 0, 768);
+}
+
+void burstStars(const game::LetterBoard& board) {
+  for (double x : {300.0, 500.0, 700.0}) board.group()->insert(game::CartoonFX::emitSmallRareStarsFromPoint(x, 400));
+}
+
 void celebrationFrame(benchmark::State& state) {
   engine::Harness h({.windowWidth = 1024, .windowHeight = 768});
   engine::Owner screen;
@@ -47,27 +69,40 @@ void celebrationFrame(benchmark::State& state) {
     state.SkipWithError("no board");
     return;
   }
+  auto& physics = h.app().service<engine::Physics>();
+  physics.setGravity(0, 0);
+  physics.start();
+  auto balloons = engine::Group::construct(&h.stage());
+  releaseBalloons(h, *balloons);
+  burstStars(*board);
   auto& screenOut = h.app().service<engine::Screen>();
   int frames = 0;
   for (auto _ : state) {
     h.frames(1);
     screenOut.drawFrame();
-    if (++frames % 240 == 0) {  // keep it dancing: a new dance every four seconds
+    glFinish();
+    ++frames;
+    if (frames % 240 == 0) {  // keep it dancing: a new dance every four seconds
       board->face()->isAnimating = false;
       board->startAnimation();
     }
+    if (frames % 60 == 0) burstStars(*board);
+    if (frames % 300 == 0) releaseBalloons(h, *balloons);  // each balloon lasts five seconds
   }
+  state.counters["balloons"] = double(balloons->numChildren());
   state.counters["peak_MiB"] = peakMemoryMiB();
 }
 BENCHMARK(celebrationFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// The same window drawing an empty stage: the floor the numbers above stand on.
+// The same window drawing an empty stage: the floor the numbers above stand on (peak
+// memory is the process's, so run it alone with --benchmark_filter=emptyFrame).
 void emptyFrame(benchmark::State& state) {
   engine::Harness h({.windowWidth = 1024, .windowHeight = 768});
   auto& screenOut = h.app().service<engine::Screen>();
   for (auto _ : state) {
     h.frames(1);
     screenOut.drawFrame();
+    glFinish();
   }
   state.counters["peak_MiB"] = peakMemoryMiB();
 }
