@@ -113,7 +113,19 @@ TEST(PuzzleRoad, PickSolveCelebrateNextAndBackInALatinAndACyrillicLanguage) {
     EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 3300; }));
     auto balloons = app.h->find("balloons");
     ASSERT_TRUE(balloons);
-    EXPECT_EQ(std::dynamic_pointer_cast<engine::Group>(balloons)->numChildren(), 20u);
+    auto balloonGroup = std::dynamic_pointer_cast<engine::Group>(balloons);
+    EXPECT_EQ(balloonGroup->numChildren(), 20u);
+    // Above the waits' blockers: a balloon on screen pops at a touch.
+    EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 4500; }));
+    bool popped = false;
+    for (size_t i = 0; i < balloonGroup->numChildren() && !popped; ++i) {
+      const Point at = centreOf(balloonGroup->child(i));
+      if (at.x < 0 || at.y < 0 || at.x > 1024 || at.y > 768) continue;
+      app.h->tap(at.x, at.y);
+      EXPECT_EQ(balloonGroup->numChildren(), 19u);
+      popped = true;
+    }
+    EXPECT_TRUE(popped);
     EXPECT_TRUE(app.h->advanceUntil([&] { return app.h->now() >= T + 5900; }));
     EXPECT_EQ(app.current(), game::kPuzzleScene);
     const int before = road.sounds("/6.mp3");
