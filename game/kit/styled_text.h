@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/display/object.h"
+#include "engine/display/snapshot.h"
 #include "engine/display/text.h"
 
 namespace game {
@@ -16,7 +17,7 @@ struct TextStyle {
   std::optional<double> ax, ay;     // without ax both are 0 (an ay alone is overwritten)
   std::optional<bool> shadow;       // default true
   std::optional<double> shadowX, shadowY;  // default 1, 1
-  bool gradient = false;            // gloss layer (no caller turns it on)
+  bool gradient = false;            // gloss layer on top; the text then sits bottom-centred
   std::optional<std::string> color; // "rrggbb"; absent: a random palette colour
   // Written by the call: the colour used, as fractions.
   std::optional<engine::Color> rgb;
@@ -37,6 +38,12 @@ class StyledText : public engine::Group {
   void setTextColor(std::string_view hex);
 
   std::shared_ptr<engine::Text> mainText, shadowText;
+  // The gloss: a picture of the text taken once, lit by a gradient and added on top. It
+  // keeps the text it was taken with.
+  std::shared_ptr<engine::Snapshot> gloss;
+
+ private:
+  void buildGloss(const std::string& text, double size, const TextStyle& style);
 };
 
 using StyledTextPtr = std::shared_ptr<StyledText>;
