@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/store/data_units.h"
 #include "engine/store/folders.h"
+#include "game/kit/book.h"
 #include "game/kit/face.h"
 #include "game/puzzle/letter_face.h"
 #include "game/shell/settings.h"
@@ -147,7 +148,15 @@ void LetterBoard::intro(const std::string& letterId, const PuzzleDescriptor& d, 
   // The book pops up at 800 ms and takes 1200 ms; then it throws the letter in.
   auto& tweens = app_.service<engine::Tweens>();
   const std::string silhouette = "Assets/" + std::string(kThemeWord) + "/Puzzles/" + letterId + "/shadow.png";
-  after(2000, [this, &tweens, silhouette, d, color] {
+  auto book = std::make_shared<std::shared_ptr<Book>>();
+  after(800, [this, book] {
+    *book = Book::construct();
+    group_->insert(*book);
+    (*book)->x = 0.15 * content_.w;
+    (*book)->y = content_.h;
+    (*book)->show();
+  });
+  after(800 + Book::kShowMs, [this, &tweens, silhouette, d, color, book] {
     auto flying = engine::Image::construct(group_.get(), silhouette, d.shadow.w, d.shadow.h);
     flying->name = "flying letter";
     flying->anchorX = flying->anchorY = 0.5;
@@ -162,7 +171,11 @@ void LetterBoard::intro(const std::string& letterId, const PuzzleDescriptor& d, 
                        .time = 1500,
                        .delay = 200,
                        .transition = "outExpo",
-                       .onStart = [this](engine::DisplayObject&) { play("boink"); },
+                       .onStart =
+                           [this, book](engine::DisplayObject&) {
+                             if (*book) (*book)->spawn();
+                             play("boink");
+                           },
                        .onComplete =
                            [this, &tweens](engine::DisplayObject& o) {
                              scatter();
@@ -177,6 +190,15 @@ void LetterBoard::intro(const std::string& letterId, const PuzzleDescriptor& d, 
                        .delay = 300,
                        .transition = "outElastic",
                        .owner = hooks_.owner});
+    if (!*book) return;
+    group_->toFront(book->get());  // the letter leaves from behind the book
+    tweens.to(*book, {.props = {{Prop::Y, (*book)->y + 200}},
+                      .time = 500,
+                      .delay = 2300,
+                      .transition = "inBack",
+                      .onStart = [this](engine::DisplayObject&) { play("Hide"); },
+                      .onComplete = [](engine::DisplayObject& gone) { gone.removeSelf(); },
+                      .owner = hooks_.owner});
   });
 }
 

@@ -94,7 +94,11 @@ TEST(PuzzleRoad, PickSolveCelebrateNextAndBackInALatinAndACyrillicLanguage) {
     const std::string sixth(game::letterIdFor(table, *g.localization->get("6")));
     ASSERT_TRUE(app.h->tapOn("letter " + sixth));
     ASSERT_TRUE(app.reach(game::kPuzzleScene));
-    app.h->advance(6000);
+    app.h->advance(2500);  // the intro's book has thrown the letter in
+    EXPECT_EQ(road.booksOnBoard(), 1);
+    app.h->screenshot(std::string("puzzle_intro_") + c.locale);
+    app.h->advance(3500);  // and dropped away
+    EXPECT_EQ(road.booksOnBoard(), 0);
     app.h->screenshot(std::string("puzzle_board_") + c.locale);
     road.solve();
     EXPECT_EQ(road.screen()->board()->remainingPieces(), 0);
