@@ -4,8 +4,29 @@
 #include "engine/input/events.h"
 #include "game/kit/kit_sound.h"
 #include "game/kit/sheet_descriptor.h"
+#include "game/kit/styled_text.h"
 
 namespace game {
+
+engine::GroupPtr Button::construct(const FileButtonOptions& options) {
+  auto g = engine::Group::construct();
+  auto img = engine::Image::construct(g.get(), options.file_on, options.w, options.h);
+  img->anchorX = img->anchorY = 0;
+  if (options.parent)
+    options.parent->insert(g);
+  else
+    engine::logLine("kit: the button \"" + options.file_on + "\" has no parent group");
+  return g;
+}
+
+engine::GroupPtr Button::constructWithLabel(const FileButtonOptions& options) {
+  engine::GroupPtr g = construct(options);
+  TextStyle style{.color = "ffffff"};
+  auto label = StyledText::renderWithStyle(g.get(), options.label, 20, style);
+  label->x = options.w / 2;
+  label->y = (options.h + label->height()) / 2;
+  return g;
+}
 
 std::shared_ptr<Button> Button::constructFromSheet(const ButtonOptions& options) {
   auto b = std::make_shared<Button>();

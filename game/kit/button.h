@@ -22,9 +22,24 @@ struct ButtonOptions {
   std::optional<std::string> disabled;  // a disabled look makes disable/enable available
 };
 
+// A plain image button from a file, without touch handling of its own.
+struct FileButtonOptions {
+  std::string file_on;
+  double w = 0, h = 0;
+  engine::Group* parent = nullptr;  // required
+  std::string label;                // constructWithLabel only
+};
+
 class Button : public engine::Group {
  public:
   static constexpr double kScale = 1.35;
+
+  // One image of the file at w by h, anchored top-left, in `parent`. Without a parent the
+  // group is returned uninserted, with one console line.
+  static engine::GroupPtr construct(const FileButtonOptions& options);
+  // As construct, with a white size-20 label whose top-left corner sits at the image's
+  // centre across and half the label's height below its centre.
+  static engine::GroupPtr constructWithLabel(const FileButtonOptions& options);
 
   static std::shared_ptr<Button> constructFromSheet(const ButtonOptions& options);
 

@@ -116,6 +116,35 @@ TEST_F(KitButtonTest, CleanDetachesTheHandler) {
   EXPECT_FALSE(pressed(*b));
 }
 
+TEST_F(KitButtonTest, FileButtonsAreOneImageWithAnOptionalLabel) {
+  game::FileButtonOptions o{.file_on = "Assets/Images/star.png", .w = 80, .h = 40, .parent = &app.stage(), .label = "Go"};
+  auto plain = Button::construct(o);
+  ASSERT_EQ(plain->parent(), &app.stage());
+  ASSERT_EQ(plain->numChildren(), 1u);
+  const engine::Rect img = plain->contentBounds();
+  EXPECT_DOUBLE_EQ(img.xMin, 0);  // top-left anchored
+  EXPECT_DOUBLE_EQ(img.yMin, 0);
+  EXPECT_DOUBLE_EQ(img.width(), 80);
+  EXPECT_DOUBLE_EQ(img.height(), 40);
+  app.h().tap(20, 20);
+  EXPECT_EQ(app.plays("button"), 0);  // no touch handling of its own
+  plain->removeSelf();
+
+  auto labelled = Button::constructWithLabel(o);
+  ASSERT_EQ(labelled->numChildren(), 2u);
+  auto label = std::dynamic_pointer_cast<game::StyledText>(labelled->children()[1]);
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->mainText->text(), "Go");
+  EXPECT_EQ(label->mainText->options().fontSize, 20);
+  EXPECT_EQ(label->mainText->fill.g, 1);
+  EXPECT_TRUE(label->shadowText);
+  EXPECT_DOUBLE_EQ(label->x, 40);
+  EXPECT_DOUBLE_EQ(label->y, (40 + label->height()) / 2);
+
+  EXPECT_FALSE(Button::construct({.file_on = "Assets/Images/star.png", .w = 8, .h = 8})->parent());
+  EXPECT_EQ(app.logged("has no parent group"), 1);
+}
+
 TEST_F(KitButtonTest, StyledTextWritesItsDefaultsBack) {
   game::TextStyle style{.ay = 0.7};
   auto label = game::StyledText::renderWithStyle(&app.stage(), "12", 30, style);
