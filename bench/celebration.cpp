@@ -8,6 +8,8 @@
 // 70 KiB a frame, which once read as the puzzle's memory.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -26,6 +28,13 @@ double peakMemoryMiB() {
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   return 0;
+}
+
+// CPU time of the calling thread alone: the game's share, without the renderer's threads.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // A whole puzzle up to the dance: intro, every piece home, solution, pulse, face.
@@ -77,6 +86,7 @@ void celebrationFrame(benchmark::State& state) {
   burstStars(*board);
   auto& screenOut = h.app().service<engine::Screen>();
   int frames = 0;
+  const double cpuStart = threadCpuMs();
   for (auto _ : state) {
     h.frames(1);
     screenOut.drawFrame();
@@ -89,6 +99,7 @@ void celebrationFrame(benchmark::State& state) {
     if (frames % 60 == 0) burstStars(*board);
     if (frames % 300 == 0) releaseBalloons(h, *balloons);  // each balloon lasts five seconds
   }
+  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(frames, 1);
   state.counters["balloons"] = double(balloons->numChildren());
   state.counters["peak_MiB"] = peakMemoryMiB();
 }
@@ -99,11 +110,15 @@ BENCHMARK(celebrationFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTim
 void emptyFrame(benchmark::State& state) {
   engine::Harness h({.windowWidth = 1024, .windowHeight = 768});
   auto& screenOut = h.app().service<engine::Screen>();
+  const double cpuStart = threadCpuMs();
+  int frames = 0;
   for (auto _ : state) {
     h.frames(1);
     screenOut.drawFrame();
     glFinish();
+    ++frames;
   }
+  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(frames, 1);
   state.counters["peak_MiB"] = peakMemoryMiB();
 }
 BENCHMARK(emptyFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
