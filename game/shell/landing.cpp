@@ -37,10 +37,10 @@ void LandingScene::buildCards() {
   auto row = engine::Group::construct(&view());
   row->name = "cards";
   for (size_t i = 0; i < kHomeCards.size(); ++i) {
-    const HomeCard& spec = kHomeCards[i];
+    const HomeCard& info = kHomeCards[i];
     auto card = engine::Group::construct(row.get());
-    card->name = std::string("card ") + spec.target;
-    auto picture = engine::Image::construct(card.get(), "Assets/" + g.current_teheme + spec.picture, kPictureWidth,
+    card->name = std::string("card ") + info.target;
+    auto picture = engine::Image::construct(card.get(), "Assets/" + g.current_teheme + info.picture, kPictureWidth,
                                             kPictureHeight);
     std::string frame = "home-" + std::to_string(i % 4 + 1);
     Button::constructFromSheet({.off = frame, .on = frame, .parent = card.get(), .ax = 0.5, .ay = 0.5});
@@ -49,7 +49,7 @@ void LandingScene::buildCards() {
     card->x = double(i) * (kFrameWidth + gap) * g.globalScale;
     // The pressed mark is set by the first press and never cleared.
     auto pressed = std::make_shared<bool>(false);
-    std::string target = spec.target;
+    std::string target = info.target;
     // The card keeps the touch, so a release far above or below it still counts.
     engine::DisplayObject* self = card.get();
     auto* input = &g.app.service<engine::Input>();

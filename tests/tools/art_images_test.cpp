@@ -188,17 +188,17 @@ const ImageSpec kImages[] = {
 }  // namespace
 
 TEST(ArtImages, EveryImageAndVariantHasItsSize) {
-  for (const ImageSpec& spec : kImages) {
-    SCOPED_TRACE(spec.path);
+  for (const ImageSpec& expected : kImages) {
+    SCOPED_TRACE(expected.path);
     for (auto [flag, suffix, scale] : {std::tuple{Base, "", 1}, {Hd, "-hd", 2}, {IpadHd, "-ipadhd", 4}}) {
-      if (!(spec.variants & flag)) continue;
-      auto size = pngSize(resourceRoot() / variant(spec.path, suffix));
-      ASSERT_TRUE(size) << "missing " << variant(spec.path, suffix);
-      EXPECT_EQ(*size, (Size{spec.w * scale, spec.h * scale})) << suffix;
+      if (!(expected.variants & flag)) continue;
+      auto size = pngSize(resourceRoot() / variant(expected.path, suffix));
+      ASSERT_TRUE(size) << "missing " << variant(expected.path, suffix);
+      EXPECT_EQ(*size, (Size{expected.w * scale, expected.h * scale})) << suffix;
     }
     // The header alone can lie: the engine's loader must decode the whole file.
-    Pixels base = loadPixels(resourceRoot() / spec.path);
-    EXPECT_EQ((Size{base.w, base.h}), (Size{spec.w, spec.h})) << "not decodable";
+    Pixels base = loadPixels(resourceRoot() / expected.path);
+    EXPECT_EQ((Size{base.w, base.h}), (Size{expected.w, expected.h})) << "not decodable";
   }
 }
 

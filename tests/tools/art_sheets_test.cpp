@@ -54,20 +54,20 @@ Size untrimmed(const nlohmann::json& f) {
 }  // namespace
 
 TEST(ArtSheets, FramesHoldTheirNumbersAndSizesAndFitTheSheet) {
-  for (const SheetSpec& spec : sheets()) {
-    SCOPED_TRACE(spec.path);
-    auto d = readJson(resourceRoot() / (std::string(spec.path) + ".json"));
+  for (const SheetSpec& expected : sheets()) {
+    SCOPED_TRACE(expected.path);
+    auto d = readJson(resourceRoot() / (std::string(expected.path) + ".json"));
     ASSERT_TRUE(d) << "missing or unreadable descriptor";
-    auto image = pngSize(resourceRoot() / (std::string(spec.path) + ".png"));
+    auto image = pngSize(resourceRoot() / (std::string(expected.path) + ".png"));
     ASSERT_TRUE(image) << "missing sheet image";
     EXPECT_EQ(*image, (Size{(*d)["sheetContentWidth"].get<int>(), (*d)["sheetContentHeight"].get<int>()}));
     const auto& frames = (*d)["frames"];
-    ASSERT_EQ(frames.size(), spec.frames.size());
+    ASSERT_EQ(frames.size(), expected.frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
       const auto& f = frames[i];
       SCOPED_TRACE("frame " + std::to_string(i + 1));
-      EXPECT_EQ(f["name"], spec.frames[i].name);
-      EXPECT_EQ(untrimmed(f), (Size{spec.frames[i].w, spec.frames[i].h}));
+      EXPECT_EQ(f["name"], expected.frames[i].name);
+      EXPECT_EQ(untrimmed(f), (Size{expected.frames[i].w, expected.frames[i].h}));
       const int trimKeys = f.contains("sourceX") + f.contains("sourceY") + f.contains("sourceWidth") +
                            f.contains("sourceHeight");
       EXPECT_TRUE(trimKeys == 0 || trimKeys == 4) << "trim fields come together or not at all";
@@ -128,19 +128,19 @@ TEST(ArtSheets, MouthSheetKeepsItsFixedLayoutAndLipSyncData) {
 }
 
 TEST(ArtSheets, NamesSortByteWiseWithTheirExtension) {
-  for (const SheetSpec& spec : sheets()) {
-    SCOPED_TRACE(spec.path);
-    for (size_t i = 1; i < spec.frames.size(); ++i)
-      EXPECT_LT(std::string(spec.frames[i - 1].name) + ".png", std::string(spec.frames[i].name) + ".png");
+  for (const SheetSpec& expected : sheets()) {
+    SCOPED_TRACE(expected.path);
+    for (size_t i = 1; i < expected.frames.size(); ++i)
+      EXPECT_LT(std::string(expected.frames[i - 1].name) + ".png", std::string(expected.frames[i].name) + ".png");
   }
 }
 
 TEST(ArtSheets, HdTwinsDoubleEveryRectangle) {
-  for (const SheetSpec& spec : sheets()) {
-    SCOPED_TRACE(spec.path);
-    auto base = readJson(resourceRoot() / (std::string(spec.path) + ".json"));
-    auto hd = readJson(resourceRoot() / (std::string(spec.path) + "-hd.json"));
-    auto hdImage = pngSize(resourceRoot() / (std::string(spec.path) + "-hd.png"));
+  for (const SheetSpec& expected : sheets()) {
+    SCOPED_TRACE(expected.path);
+    auto base = readJson(resourceRoot() / (std::string(expected.path) + ".json"));
+    auto hd = readJson(resourceRoot() / (std::string(expected.path) + "-hd.json"));
+    auto hdImage = pngSize(resourceRoot() / (std::string(expected.path) + "-hd.png"));
     ASSERT_TRUE(base && hd && hdImage);
     EXPECT_EQ((*hd)["sheetContentWidth"], 2 * (*base)["sheetContentWidth"].get<int>());
     EXPECT_EQ((*hd)["sheetContentHeight"], 2 * (*base)["sheetContentHeight"].get<int>());

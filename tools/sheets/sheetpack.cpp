@@ -119,11 +119,11 @@ json descriptor(const std::vector<Frame>& frames, int w, int h, int s) {
   return d;
 }
 
-bool writeSheet(const json& spec) {
-  const std::string out = spec["out"];
-  std::vector<std::string> variants = spec["variants"];
+bool writeSheet(const json& order) {
+  const std::string out = order["out"];
+  std::vector<std::string> variants = order["variants"];
   std::vector<Frame> frames;
-  for (const json& jf : spec["frames"]) {
+  for (const json& jf : order["frames"]) {
     Frame f;
     f.name = jf["name"], f.w = jf["w"], f.h = jf["h"];
     f.tw = f.w, f.th = f.h;
@@ -139,8 +139,8 @@ bool writeSheet(const json& spec) {
             [](const Frame& a, const Frame& b) { return a.name + ".png" < b.name + ".png"; });
 
   int sheetW = 0, sheetH = 0;
-  if (!spec["size"].is_null()) {
-    sheetW = spec["size"][0], sheetH = spec["size"][1];
+  if (!order["size"].is_null()) {
+    sheetW = order["size"][0], sheetH = order["size"][1];
   } else if (!pack(frames, sheetW, sheetH)) {
     std::cerr << "sheetpack: frames of " << out << " do not fit\n";
     return false;
@@ -163,7 +163,7 @@ bool writeSheet(const json& spec) {
     }
     json d = descriptor(frames, sheetW, sheetH, s);
     if (v.empty())
-      for (auto& [key, value] : spec["extra"].items()) d[key] = value;
+      for (auto& [key, value] : order["extra"].items()) d[key] = value;
     std::ofstream(out + v + ".json") << d.dump(1) << "\n";
   }
   return true;
