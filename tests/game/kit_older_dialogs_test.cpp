@@ -62,6 +62,7 @@ TEST_F(KitOlderDialogsTest, EndDialogFillsItsStarsAndClampsTheCount) {
   app.h().advance(6000);
   EXPECT_NEAR(d->backdrop->alpha(), 0.6, 1e-6);
   EXPECT_EQ(app.plays("star"), 2);
+  EXPECT_TRUE(app.h().screenshot("kit_older_end"));
   EXPECT_NEAR(d->slots[1].second->alpha(), 1, 1e-6);
   EXPECT_NEAR(d->slots[1].first->alpha(), 0, 1e-6);  // flashed out, the second stays
   EXPECT_NEAR(d->slots[2].second->alpha(), 0, 1e-6);
