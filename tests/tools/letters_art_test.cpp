@@ -9,19 +9,13 @@
 #include "game/puzzle/letter_table.h"
 #include "support/letter_art.h"
 
+using testing_support::allLetterIds;
 using testing_support::DescriptorEntry;
 using testing_support::Image;
 using testing_support::readDescriptor;
 using testing_support::readImage;
 
 namespace {
-
-std::vector<std::string> allLetterIds() {
-  std::vector<std::string> ids;
-  for (const auto& r : game::latinLetters()) ids.emplace_back(r.id);
-  for (const auto& r : game::cyrillicLetters()) ids.emplace_back(r.id);
-  return ids;
-}
 
 struct Letter {
   std::vector<DescriptorEntry> entries;

@@ -9,17 +9,11 @@
 #include "game/puzzle/letter_table.h"
 #include "support/letter_art.h"
 
+using testing_support::allLetterIds;
 using testing_support::DescriptorEntry;
 using testing_support::readDescriptor;
 
 namespace {
-
-std::vector<std::string> allLetterIds() {
-  std::vector<std::string> ids;
-  for (const auto& r : game::latinLetters()) ids.emplace_back(r.id);
-  for (const auto& r : game::cyrillicLetters()) ids.emplace_back(r.id);
-  return ids;
-}
 
 const std::map<std::string, int> kPieceCount{
     {"A", 4},  {"A1", 4}, {"A2", 5}, {"A3", 5}, {"A4", 5}, {"A5", 4}, {"A6", 4}, {"B", 4},  {"C", 4},  {"C1", 5}, {"C2", 4}, {"D", 4},
