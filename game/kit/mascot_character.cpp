@@ -2,6 +2,7 @@
 
 #include "engine/anim/timers.h"
 #include "engine/core/log.h"
+#include "game/kit/mascot_rig.h"
 #include "game/shell/sound_controls.h"
 
 namespace game {
@@ -65,11 +66,7 @@ void MascotCharacter::tick() {
 
 void MascotCharacter::clean() {
   running_ = false;
-  if (ticker_) engine::frameListeners().remove(ticker_);
-  ticker_ = 0;
-  rigLife_.endOwnership();
-  if (rig_.skeleton && rig_.skeleton->group()) rig_.skeleton->group()->removeSelf();
-  rig_ = {};
+  dropRig(rig_, rigLife_, ticker_);
 }
 
 void MascotCharacter::onComplete(engine::TrackEntry& entry) {

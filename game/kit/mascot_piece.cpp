@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/kit/mascot_rig.h"
+
 namespace game {
 
 std::string pieceRigFolder(const std::string& theme, const std::string& name) {
@@ -67,11 +69,7 @@ void MascotPiece::tick() {
 
 void MascotPiece::clean() {
   running_ = false;
-  if (ticker_) engine::frameListeners().remove(ticker_);
-  ticker_ = 0;
-  rigLife_.endOwnership();
-  if (rig_.skeleton && rig_.skeleton->group()) rig_.skeleton->group()->removeSelf();
-  rig_ = {};
+  dropRig(rig_, rigLife_, ticker_);
 }
 
 }  // namespace game
