@@ -17,8 +17,8 @@
 #include "engine/gfx/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/testing/harness.h"
-#include "game/kit/emitters.h"
-#include "game/kit/particle_burst.h"
+#include "game/kit/effects/emitters.h"
+#include "game/kit/effects/particle_burst.h"
 #include "game/puzzle/letter_board.h"
 
 namespace {
@@ -67,7 +67,7 @@ void releaseBalloons(engine::Harness& h, engine::Group& into) {
 }
 
 void burstStars(const game::LetterBoard& board) {
-  for (double x : {300.0, 500.0, 700.0}) board.group()->insert(game::CartoonFX::emitSmallRareStarsFromPoint(x, 400));
+  for (double x : {300.0, 500.0, 700.0}) board.group()->insert(game::EffectsSheetBursts::emitSmallRareStarsFromPoint(x, 400));
 }
 
 void celebrationFrame(benchmark::State& state) {

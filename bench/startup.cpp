@@ -15,10 +15,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/folders.h"
 #include "engine/testing/harness.h"
-#include "game/shell/globals.h"
-#include "game/shell/settings.h"
-#include "game/shell/shell_scenes.h"
-#include "game/shell/startup.h"
+#include "game/services/globals.h"
+#include "game/services/settings.h"
+#include "game/scenes.h"
+#include "game/services/startup.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void firstFrameAndHomeInteractive(benchmark::State& state) {
       if (!drawn) firstFrame += msSince(start);
       drawn = true;
     });
-    game::registerShellScenes(h.scenes());
+    game::registerScenes(h.scenes());
     game::startup(h.app());
     services += msSince(start);
     auto& scenes = h.scenes();

@@ -12,15 +12,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/system_facts.h"
 #include "engine/scene/scene_manager.h"
-#include "game/kit/kit_showcase.h"
-#include "game/shell/settings.h"
-#include "game/shell/director.h"
-#include "game/shell/shell_scenes.h"
-#include "game/shell/startup.h"
-
-namespace game {
-extern const char* const kGameName;
-}
+#include "game/services/settings.h"
+#include "game/services/director.h"
+#include "game/services/identity.h"
+#include "game/services/startup.h"
+#include "game/scenes.h"
 
 namespace {
 
@@ -41,6 +37,7 @@ bool parseSize(const char* text, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::setFolderIdentity(game::folderIdentity());
   engine::AppConfig config;
   config.title = game::kGameName;
   config.resourceDir = QUORVEL_DEFAULT_RESOURCES;
@@ -81,8 +78,7 @@ int main(int argc, char** argv) {
   engine::Input& input = app.service<engine::Input>();
   input.setWindowMapping([&screen](double wx, double wy) { return screen.windowToContent(wx, wy); });
   auto& scenes = app.service<engine::SceneManager>();
-  game::registerShellScenes(scenes);
-  game::registerKitScenes(scenes);  // the developer scene, --scene Scenes.dev-kit only
+  game::registerScenes(scenes);
   const double windowReady = msSinceStart();
   game::startup(app, startup);
   engine::logLine("start: window after " + std::to_string(int(windowReady)) + " ms, services after " +

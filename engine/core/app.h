@@ -17,7 +17,7 @@ namespace engine {
 enum class Phase { Input, Timers, Tweens, FrameListeners, Physics, SceneChange, Draw, Count };
 
 struct AppConfig {
-  std::string title = "Quorvel";
+  std::string title;          // the window title
   int windowWidth = 1024, windowHeight = 768;
   bool fullscreen = false;
   bool headless = false;      // offscreen video driver, no visible window

@@ -1,6 +1,6 @@
 #pragma once
-// Data units: JSON files of the resource tree named like modules. "Assets.Quorvel.config"
-// is Assets/Quorvel/config.json; a slash path ("Assets/Interface/ui") names the same form.
+// Data units: JSON files of the resource tree named like modules. "Assets.Game.config"
+// is Assets/Game/config.json; a slash path ("Assets/Interface/ui") names the same form.
 // They are parsed, never executed, cached by name, and can be dropped from the cache so
 // the next load reads the file afresh.
 #include <filesystem>

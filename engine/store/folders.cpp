@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
+// Held in a function, as the identity may be set during static initialisation.
+FolderIdentity& identity() {
+  static FolderIdentity id;
+  return id;
+}
 fs::path gUserRoot;  // empty: the XDG defaults
 std::map<fs::path, fs::path> gReplaced;  // folders we may not use -> the private stand-in made for them
 
@@ -37,7 +42,7 @@ fs::path ensurePrivate(const fs::path& dir) {
     if ((st.st_mode & 0777) != 0700) ::chmod(dir.c_str(), 0700);
     return dir;
   }
-  std::string pattern = (fs::temp_directory_path(ec) / "quorvel-XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path(ec) / (identity().name + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data())) {
     logLine("folders: " + dir.string() + " is not a private folder of this user; using " + pattern);
     return gReplaced[dir] = pattern;
@@ -48,12 +53,14 @@ fs::path ensurePrivate(const fs::path& dir) {
 
 }  // namespace
 
+void setFolderIdentity(FolderIdentity id) { identity() = std::move(id); }
+
 void setUserDirsRoot(const fs::path& root) { gUserRoot = root; }
 
 namespace {
 fs::path userRoot() {
   if (!gUserRoot.empty()) return gUserRoot;
-  const char* env = std::getenv("QUORVEL_USER_DIRS");
+  const char* env = identity().userDirsVariable.empty() ? nullptr : std::getenv(identity().userDirsVariable.c_str());
   return env && *env ? fs::path(env) : fs::path();
 }
 }  // namespace
@@ -66,12 +73,12 @@ fs::path resourceDir() {
 
 fs::path dataDir() {
   if (auto root = userRoot(); !root.empty()) return ensurePrivate(root / "data");
-  return ensurePrivate(envDir("XDG_DATA_HOME", ".local/share") / "quorvel");
+  return ensurePrivate(envDir("XDG_DATA_HOME", ".local/share") / identity().name);
 }
 
 fs::path temporaryDir() {
   if (auto root = userRoot(); !root.empty()) return ensurePrivate(root / "tmp");
-  return ensurePrivate(envDir("XDG_CACHE_HOME", ".cache") / "quorvel" / "tmp");
+  return ensurePrivate(envDir("XDG_CACHE_HOME", ".cache") / identity().name / "tmp");
 }
 
 fs::path documentsDir() { return ensurePrivate(dataDir() / "Documents"); }

@@ -24,7 +24,7 @@ class Preferences {
   std::optional<JsonValue> getValue(std::string_view key) const;
   // Saves every key of the table at once, or none of them; a null value unsets its key.
   bool save(const JsonValue& table);
-  // The table saved under a path-like key ("Assets/Quorvel/PuzzleData/A1"): the table
+  // The table saved under a path-like key ("Assets/Game/Data/A1"): the table
   // stored under the whole key, else the one reached by walking the rest of the path
   // into a table stored under a leading part of it; nothing when neither is a table.
   std::optional<JsonValue> getSavedValue(std::string_view pathKey) const;

@@ -18,7 +18,7 @@ AppConfig configFor(const HarnessOptions& o) {
   c.contentHeight = o.contentHeight;
   c.headless = true;
   c.steppedClock = true;
-  c.resourceDir = o.resourceDir.empty() ? QUORVEL_BUILD_RESOURCES : o.resourceDir;
+  c.resourceDir = o.resourceDir.empty() ? HARNESS_DEFAULT_RESOURCES : o.resourceDir;
   return c;
 }
 

@@ -1,6 +1,6 @@
 #include "game/kit/kit_sound.h"
 
-#include "game/shell/globals.h"
+#include "game/services/globals.h"
 
 namespace game {
 void playKitEffect(const std::string& name) {

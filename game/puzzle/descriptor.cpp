@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/store/data_units.h"
 #include "engine/store/number_text.h"
+#include "game/services/theme_paths.h"
 
 namespace game {
 
@@ -29,11 +30,6 @@ std::optional<PuzzleDescriptor> fail(std::string_view origin, std::string_view w
 
 }  // namespace
 
-std::string descriptorUnitName(std::string_view themeWord, std::string_view letterId) {
-  std::string id(letterId);
-  return "Assets." + std::string(themeWord) + ".Puzzles." + id + "." + id;
-}
-
 std::optional<PuzzleDescriptor> readDescriptor(const engine::JsonValue& list, std::string_view origin) {
   if (!list.is_array() || list.empty()) return fail(origin, "is not a list of entries");
   PuzzleDescriptor descriptor;
@@ -56,9 +52,9 @@ std::optional<PuzzleDescriptor> readDescriptor(const engine::JsonValue& list, st
   return descriptor;
 }
 
-std::optional<PuzzleDescriptor> loadDescriptor(engine::DataUnits& units, std::string_view themeWord,
+std::optional<PuzzleDescriptor> loadDescriptor(engine::DataUnits& units,
                                                std::string_view letterId) {
-  const std::string name = descriptorUnitName(themeWord, letterId);
+  const std::string name = descriptorUnitName(letterId);
   auto unit = units.load(name);  // a missing or malformed file logs its own line
   if (!unit) return std::nullopt;
   return readDescriptor(*unit, name);

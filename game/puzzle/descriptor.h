@@ -25,16 +25,13 @@ struct PuzzleDescriptor {
   std::vector<PuzzleEntry> pieces;  // in file order, which is the dealing order
 };
 
-// The unit name of a letter's descriptor: "Assets.<theme>.Puzzles.<id>.<id>".
-std::string descriptorUnitName(std::string_view themeWord, std::string_view letterId);
-
 // Reads a descriptor list; `origin` names it in the one console line a malformed list
 // gets (not a list, first entry not "shadow", no or two "original", fewer than three
 // pieces, a number that does not read). Start positions (`sx`, `sy`) are not read.
 std::optional<PuzzleDescriptor> readDescriptor(const engine::JsonValue& list, std::string_view origin);
 
 // Loads a letter's descriptor; nothing, with one console line, when it is missing or bad.
-std::optional<PuzzleDescriptor> loadDescriptor(engine::DataUnits& units, std::string_view themeWord,
-                                               std::string_view letterId);
+// The unit is named by `descriptorUnitName` (services/theme_paths.h).
+std::optional<PuzzleDescriptor> loadDescriptor(engine::DataUnits& units, std::string_view letterId);
 
 }  // namespace game

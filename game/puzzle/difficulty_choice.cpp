@@ -1,7 +1,7 @@
 #include "game/puzzle/difficulty_choice.h"
 
 #include "engine/store/preferences.h"
-#include "game/shell/globals.h"
+#include "game/services/globals.h"
 
 namespace game {
 

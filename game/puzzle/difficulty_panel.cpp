@@ -5,8 +5,9 @@
 #include "engine/scene/scene_manager.h"
 #include "game/kit/screen_area.h"
 #include "game/puzzle/difficulty_choice.h"
-#include "game/shell/backdrop.h"
-#include "game/shell/globals.h"
+#include "game/kit/widgets/backdrop.h"
+#include "game/services/globals.h"
+#include "game/services/theme_paths.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ DifficultyPanel buildDifficultyPanel(engine::Group& parent, const engine::Owner&
   dim->setAlpha(0.8);
 
   auto panel = engine::Group::construct(p.group.get());
-  auto picture = engine::Image::construct(panel.get(), "Assets/Quorvel/diff.png", 496.25, 255);
+  auto picture = engine::Image::construct(panel.get(), themePath("diff.png"), 496.25, 255);
   picture->anchorX = picture->anchorY = 0;
   p.easy = CheckBox::construct(panel.get());
   p.easy->name = "easy box";
@@ -115,14 +116,6 @@ void DifficultyScene::create(engine::SceneEvent&) {
         return false;
       },
       token());
-}
-
-void DifficultyScene::show(engine::SceneEvent& e) {
-  if (e.stage != engine::SceneStage::Did) return;
-  auto& g = globals();
-  g.app.service<engine::SceneManager>().purgeOtherScenes();
-  g.backbutton->reset();
-  g.backbutton->push([this] { close(); }, token());
 }
 
 void DifficultyScene::close() {

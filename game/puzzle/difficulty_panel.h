@@ -6,7 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/display/image.h"
-#include "engine/scene/scene.h"
+#include "game/services/game_scene.h"
 
 namespace game {
 
@@ -40,12 +40,14 @@ struct DifficultyPanel {
 // Ticks the box of the current `dificulty`; a tap saves the box's value.
 DifficultyPanel buildDifficultyPanel(engine::Group& parent, const engine::Owner& owner);
 
-class DifficultyScene : public engine::Scene {
+class DifficultyScene : public GameScene {
  public:
   void create(engine::SceneEvent& e) override;
-  void show(engine::SceneEvent& e) override;
 
   const DifficultyPanel& panel() const { return panel_; }
+
+ protected:
+  void backPressed() override { close(); }
 
  private:
   void close();

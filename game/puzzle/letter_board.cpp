@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/color.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -11,21 +12,17 @@
 #include "engine/input/input.h"
 #include "engine/store/data_units.h"
 #include "engine/store/folders.h"
-#include "game/kit/book.h"
-#include "game/kit/face.h"
+#include "game/kit/characters/book.h"
+#include "game/kit/characters/face.h"
 #include "game/puzzle/letter_face.h"
-#include "game/shell/settings.h"
+#include "game/services/settings.h"
+#include "game/services/theme_paths.h"
 
 namespace game {
 
 namespace {
 
 using engine::Prop;
-
-engine::Color colorOf(const std::string& hex) {
-  const long rgb = std::strtol(hex.c_str(), nullptr, 16);
-  return {float((rgb >> 16) & 0xff) / 255.f, float((rgb >> 8) & 0xff) / 255.f, float(rgb & 0xff) / 255.f, 1.f};
-}
 
 engine::Color rgb(int r, int g, int b) { return {float(r) / 255.f, float(g) / 255.f, float(b) / 255.f, 1.f}; }
 
@@ -40,7 +37,7 @@ std::shared_ptr<engine::Image> topLeftImage(engine::Group* parent, const std::st
 
 std::shared_ptr<LetterBoard> LetterBoard::construct(engine::App& app, engine::Group& parent, const std::string& letterId,
                                                     const LetterColorSet& color, BoardHooks hooks) {
-  auto d = loadDescriptor(app.service<engine::DataUnits>(), kThemeWord, letterId);
+  auto d = loadDescriptor(app.service<engine::DataUnits>(), letterId);
   if (!d) return nullptr;  // the descriptor's read logged why
   auto board = std::make_shared<LetterBoard>(app, std::move(hooks));
   board->group_ = engine::Group::construct(&parent);
@@ -63,7 +60,7 @@ void LetterBoard::after(double ms, std::function<void()> then) {
 void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, const LetterColorSet& color) {
   descriptor_ = d;
   content_ = {app_.config().contentWidth, app_.config().contentHeight};
-  const std::string folder = "Assets/" + std::string(kThemeWord) + "/Puzzles/" + letterId + "/";
+  const std::string folder = puzzleFolder(letterId);
   const std::string silhouette = folder + "shadow.png";
 
   letterGroup_ = engine::Group::construct(group_.get());
@@ -92,7 +89,7 @@ void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, 
   const Size outline = outlineSize(d);
   whole_ = topLeftImage(letterGroup_.get(), silhouette, outline.w, outline.h);
   whole_->name = "whole letter";
-  whole_->fill = colorOf(color.base);
+  whole_->fill = engine::colorFromHex(color.base).value_or(engine::Color{});
   whole_->isVisible = false;
 
   for (size_t i = 0; i < d.pieces.size(); ++i) {
@@ -107,7 +104,7 @@ void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, 
     shadow->x = kPieceShadowOffset.x;
     shadow->y = kPieceShadowOffset.y;
     auto image = topLeftImage(piece.group.get(), folder + entry.name + ".png", entry.w, entry.h);
-    image->fill = colorOf(color.base);
+    image->fill = engine::colorFromHex(color.base).value_or(engine::Color{});
     piece.shadow = shadow;
     piece.end = piece.start = slotOf(d, entry);
     piece.group->x = piece.end.x;
@@ -147,7 +144,7 @@ void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, 
 void LetterBoard::intro(const std::string& letterId, const PuzzleDescriptor& d, const LetterColorSet& color) {
   // The book pops up at 800 ms and takes 1200 ms; then it throws the letter in.
   auto& tweens = app_.service<engine::Tweens>();
-  const std::string silhouette = "Assets/" + std::string(kThemeWord) + "/Puzzles/" + letterId + "/shadow.png";
+  const std::string silhouette = letterSilhouette(letterId);
   auto book = std::make_shared<std::shared_ptr<Book>>();
   after(800, [this, book] {
     *book = Book::construct();
@@ -160,7 +157,7 @@ void LetterBoard::intro(const std::string& letterId, const PuzzleDescriptor& d, 
     auto flying = engine::Image::construct(group_.get(), silhouette, d.shadow.w, d.shadow.h);
     flying->name = "flying letter";
     flying->anchorX = flying->anchorY = 0.5;
-    flying->fill = colorOf(color.base);
+    flying->fill = engine::colorFromHex(color.base).value_or(engine::Color{});
     flying->x = 0.15 * content_.w;
     flying->y = content_.h - 100;
     flying->xScale = flying->yScale = 0.45;
@@ -238,11 +235,11 @@ bool LetterBoard::onPieceTouch(size_t index, const engine::TouchEvent& e) {
       tweens.cancel(g);  // a piece springing back can be caught
       letterGroup_->toFront(&g);
       piece.mark = {g.x, g.y};
-      piece.hasBegan = true;
+      piece.dragging = true;
       input.setFocus(&g, e.id);
       break;
     case engine::TouchPhase::Moved: {
-      if (!piece.hasBegan) break;
+      if (!piece.dragging) break;
       // Finger movement in content units applied as letter units: the piece trails at 0.85.
       g.x = piece.mark.x + (e.x - e.xStart);
       g.y = piece.mark.y + (e.y - e.yStart);
@@ -251,7 +248,7 @@ bool LetterBoard::onPieceTouch(size_t index, const engine::TouchEvent& e) {
       g.x = piece.end.x;
       g.y = piece.end.y;
       piece.snapped = true;
-      piece.hasBegan = false;
+      piece.dragging = false;
       piece.shadow->isVisible = false;
       if (hooks_.starsAt) hooks_.starsAt({e.x, e.y});
       --remaining_;
@@ -263,7 +260,7 @@ bool LetterBoard::onPieceTouch(size_t index, const engine::TouchEvent& e) {
       break;
     }
     case engine::TouchPhase::Ended: {
-      if (!piece.hasBegan) break;
+      if (!piece.dragging) break;
       const std::string level = hooks_.dificulty ? hooks_.dificulty() : "easy";
       switch (releaseOf({g.x, g.y}, piece.start, level)) {
         case Release::Stay:
@@ -282,12 +279,12 @@ bool LetterBoard::onPieceTouch(size_t index, const engine::TouchEvent& e) {
           break;
       }
       input.clearFocus(e.id);
-      piece.hasBegan = false;
+      piece.dragging = false;
       break;
     }
     case engine::TouchPhase::Cancelled:
       // A cancelled drag stays where it is; the next touch starts a fresh one.
-      piece.hasBegan = false;
+      piece.dragging = false;
       break;
   }
   return true;

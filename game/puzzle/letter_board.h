@@ -15,7 +15,7 @@
 #include "game/puzzle/board_layout.h"
 #include "game/puzzle/dances.h"
 #include "game/puzzle/descriptor.h"
-#include "game/puzzle/theme_config.h"
+#include "game/services/theme_config.h"
 
 namespace engine {
 class App;
@@ -59,7 +59,7 @@ class LetterBoard {
     engine::GroupPtr group;
     engine::ObjectPtr shadow;
     engine::Point end, start, mark;
-    bool landed = false, snapped = false, hasBegan = false;
+    bool landed = false, snapped = false, dragging = false;
   };
   const std::vector<Piece>& pieces() const { return pieces_; }
   const std::shared_ptr<DancingFace>& face() const { return face_; }

@@ -4,13 +4,10 @@
 #include <system_error>
 
 #include "engine/store/preferences.h"
-#include "game/shell/settings.h"
+#include "game/services/settings.h"
+#include "game/services/theme_paths.h"
 
 namespace game {
-
-std::string faceSettingsKey(std::string_view letterId) {
-  return "Assets/" + std::string(kThemeWord) + "/PuzzleData/" + std::string(letterId);
-}
 
 FaceConfig letterFaceConfig(const engine::Preferences* store, const std::filesystem::path& resources,
                             std::string_view letterId) {

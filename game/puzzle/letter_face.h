@@ -6,16 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/kit/face_config.h"
+#include "game/kit/characters/face_config.h"
 
 namespace engine {
 class Preferences;
 }
 
 namespace game {
-
-// "Assets/<theme>/PuzzleData/<letterId>": the store key and, without extension, the file.
-std::string faceSettingsKey(std::string_view letterId);
 
 // The stored record, checked field by field; the default without the file under
 // `resources`, the store or a stored table.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/color.h"
 #include "engine/anim/tweens.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -9,21 +10,17 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "game/puzzle/puzzle_screen.h"
-#include "game/puzzle/theme_config.h"
-#include "game/shell/backdrop.h"
-#include "game/shell/globals.h"
-#include "game/shell/home_button.h"
+#include "game/services/theme_config.h"
+#include "game/kit/widgets/backdrop.h"
+#include "game/services/globals.h"
+#include "game/kit/widgets/home_button.h"
+#include "game/services/theme_paths.h"
 
 namespace game {
 
 namespace {
 
 using engine::Prop;
-
-engine::Color colorOf(const std::string& hex) {
-  const long rgb = std::strtol(hex.c_str(), nullptr, 16);
-  return {float((rgb >> 16) & 0xff) / 255.f, float((rgb >> 8) & 0xff) / 255.f, float(rgb & 0xff) / 255.f, 1.f};
-}
 
 constexpr double kSilhouetteScale = 0.3;
 
@@ -75,9 +72,9 @@ engine::GroupPtr LetterPicker::buildPage(int page, const std::vector<PickerLette
     hit->anchorX = hit->anchorY = 0;
     hit->isVisible = false;
     hit->isHitTestable = true;
-    auto image = engine::Image::construct(cell.get(), "Assets/Quorvel/Puzzles/" + letter.id + "/shadow.png");
+    auto image = engine::Image::construct(cell.get(), letterSilhouette(letter.id));
     image->anchorX = image->anchorY = 0.5;
-    image->fill = colorOf(themeConfig(g.app).colorForPosition(letter.position).base);
+    image->fill = engine::colorFromHex(themeConfig(g.app).colorForPosition(letter.position).base).value_or(engine::Color{});
     image->xScale = image->yScale = kSilhouetteScale;
     image->x = image->y = kCellSize / 2;
     silhouettes_.back().push_back({image, (letter.position - 1) % kLettersPerPage});
@@ -119,16 +116,13 @@ void LetterPicker::open(const PickerLetter& letter) {
                                                         .color = themeConfig(g.app).colorForPosition(letter.position)});
 }
 
-void LetterPicker::hide(engine::SceneEvent& e) {
-  if (e.stage == engine::SceneStage::Will && slider_) slider_->clean();
+void LetterPicker::leaving(engine::SceneEvent&) {
+  if (slider_) slider_->clean();
 }
 
-void LetterPicker::show(engine::SceneEvent& e) {
-  if (e.stage != engine::SceneStage::Did) return;
+void LetterPicker::backPressed() {
   auto& g = globals();
-  g.app.service<engine::SceneManager>().purgeOtherScenes();
-  g.backbutton->reset();
-  g.backbutton->push([&g] { g.Director->animateBottomTo(g.Director->home); }, token());
+  g.Director->animateBottomTo(g.Director->home);
 }
 
 }  // namespace game

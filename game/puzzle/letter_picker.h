@@ -6,25 +6,27 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/scene.h"
-#include "game/kit/slider.h"
+#include "game/services/game_scene.h"
+#include "game/kit/widgets/slider.h"
 #include "game/puzzle/picker_pages.h"
 
 namespace game {
 
-class LetterPicker : public engine::Scene {
+class LetterPicker : public GameScene {
  public:
   static constexpr double kSwipe = 40;      // units a swipe must travel to page
   static constexpr double kSlideMs = 500;
 
   void create(engine::SceneEvent& e) override;
-  void show(engine::SceneEvent& e) override;
-  void hide(engine::SceneEvent& e) override;
 
   int page() const { return slider_ ? slider_->currentPage() : 1; }
   const std::shared_ptr<Slider>& slider() const { return slider_; }
   // The page of the letter last tapped in the picker, for the run; unset at start.
   static std::optional<int>& rememberedPage();
+
+ protected:
+  void leaving(engine::SceneEvent& e) override;
+  void backPressed() override;  // slides down to home
 
  private:
   engine::GroupPtr buildPage(int page, const std::vector<PickerLetter>& letters);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
-#include "game/puzzle/letter_table.h"
+#include "game/letters/letter_table.h"
 
 namespace game {
 

@@ -8,15 +8,16 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/anim/timers.h"
-#include "game/kit/book.h"
-#include "game/kit/button.h"
-#include "game/kit/emitters.h"
-#include "game/kit/particle_burst.h"
+#include "game/kit/characters/book.h"
+#include "game/kit/widgets/button.h"
+#include "game/kit/effects/emitters.h"
+#include "game/kit/effects/particle_burst.h"
 #include "game/puzzle/picker_pages.h"
-#include "game/puzzle/theme_config.h"
-#include "game/shell/backdrop.h"
-#include "game/shell/globals.h"
-#include "game/shell/transition_helper.h"
+#include "game/services/theme_config.h"
+#include "game/kit/widgets/backdrop.h"
+#include "game/services/globals.h"
+#include "game/services/leave_game.h"
+#include "game/services/theme_paths.h"
 
 namespace game {
 
@@ -58,13 +59,12 @@ void PuzzleScreen::create(engine::SceneEvent& e) {
        .dificulty = [&g] { return g.dificulty; },
        .pronounce =
            [&g, this] {
-             g.sound_controls->prepare_effect({{"object_name", "Assets/Quorvel/sounds/Speech/" + g.language + "/" +
-                                                                   std::to_string(position_) + ".mp3"}});
+             g.sound_controls->prepare_effect({{"object_name", letterNameSound(g.language, std::to_string(position_))}});
              g.sound_controls->play_effect("object_name");
            },
        .starsAt = [this](engine::Point at) {
          if (!board_) return;
-         auto stars = CartoonFX::emitSmallRareStarsFromPoint(at.x, at.y);
+         auto stars = EffectsSheetBursts::emitSmallRareStarsFromPoint(at.x, at.y);
          stars->name = "snap stars";
          board_->group()->insert(stars);
        },
@@ -87,16 +87,7 @@ void PuzzleScreen::create(engine::SceneEvent& e) {
   g.ads->loadInterstitial();
 }
 
-void PuzzleScreen::show(engine::SceneEvent& e) {
-  if (e.stage != engine::SceneStage::Did) return;
-  auto& g = globals();
-  g.app.service<engine::SceneManager>().purgeOtherScenes();
-  g.backbutton->reset();
-  g.backbutton->push([this] { goBack(true); }, token());
-}
-
-void PuzzleScreen::hide(engine::SceneEvent& e) {
-  if (e.stage != engine::SceneStage::Will) return;
+void PuzzleScreen::leaving(engine::SceneEvent&) {
   // The show's token ends with the show: every tween and wait it owns goes with it.
   if (board_) board_->clean();
   if (balloons_) balloons_->removeSelf();
@@ -203,14 +194,10 @@ void PuzzleScreen::goBack(bool deviceKey) {
   leaving_ = true;
   auto& g = globals();
   SceneParams params{.bobject_index = position_};
-  if (deviceKey) {
+  if (deviceKey)
     g.Director->animateBottomTo(kPickerScene, params);
-  } else if (g.ads->canShowInterstitial() && g.ads->hasInterstitial()) {
-    params.next_scene = kPickerScene;
-    g.Director->showOverlay(kAdvertBreakScene, params);
-  } else {
-    g.Director->animateTopTo(kPickerScene, params);
-  }
+  else
+    leaveGame(kPickerScene, params);
 }
 
 void PuzzleScreen::goNext() {
@@ -224,11 +211,7 @@ void PuzzleScreen::goNext() {
     return;
   }
   leaving_ = true;
-  SceneParams params{.next_scene = kPuzzleScene, .selected_object = std::string(id), .selected_object_index = next};
-  if (g.ads->hasInterstitial() && g.ads->canShowInterstitial())
-    g.Director->showOverlay(kAdvertBreakScene, params);
-  else
-    g.Director->animateFadeTo(kTransitionScene, params);
+  reenterThrough(kPuzzleScene, SceneParams{.selected_object = std::string(id), .selected_object_index = next});
 }
 
 }  // namespace game

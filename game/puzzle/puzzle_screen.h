@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/scene.h"
+#include "game/services/game_scene.h"
 #include "game/puzzle/letter_board.h"
 
 namespace game {
@@ -17,16 +17,18 @@ namespace game {
 inline constexpr const char* kPuzzleScene = "Scenes.Puzzle.scene-puzzle-pieces";
 inline constexpr const char* kPickerScene = "Scenes.Puzzle.main-menu";
 
-class PuzzleScreen : public engine::Scene {
+class PuzzleScreen : public GameScene {
  public:
   // The celebration's steps, in ms after it starts (one second after completion).
   static constexpr double kBalloonsMs = 3000, kNameMs = 6000, kDanceMs = 7000, kNextMs = 15000, kHintMs = 17000;
 
   void create(engine::SceneEvent& e) override;
-  void show(engine::SceneEvent& e) override;
-  void hide(engine::SceneEvent& e) override;
 
   const std::shared_ptr<LetterBoard>& board() const { return board_; }
+
+ protected:
+  void leaving(engine::SceneEvent& e) override;
+  void backPressed() override { goBack(true); }
 
  private:
   void complete();

@@ -9,12 +9,13 @@
 #include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
-#include "game/shell/backdrop.h"
-#include "game/shell/globals.h"
-#include "game/kit/button.h"
-#include "game/kit/footer.h"
+#include "game/kit/widgets/backdrop.h"
+#include "game/services/globals.h"
+#include "game/kit/widgets/button.h"
+#include "game/kit/widgets/footer.h"
 #include "game/kit/screen_area.h"
-#include "game/kit/styled_text.h"
+#include "game/kit/widgets/styled_text.h"
+#include "game/services/theme_paths.h"
 
 namespace game {
 
@@ -24,10 +25,6 @@ void LandingScene::create(engine::SceneEvent&) {
   buildCards();
   buildTitle();
   buildFooter();
-}
-
-void LandingScene::show(engine::SceneEvent& e) {
-  if (e.stage == engine::SceneStage::Did) globals().app.service<engine::SceneManager>().purgeOtherScenes();
 }
 
 void LandingScene::buildCards() {
@@ -40,7 +37,7 @@ void LandingScene::buildCards() {
     const HomeCard& info = kHomeCards[i];
     auto card = engine::Group::construct(row.get());
     card->name = std::string("card ") + info.target;
-    auto picture = engine::Image::construct(card.get(), "Assets/" + g.current_teheme + info.picture, kPictureWidth,
+    auto picture = engine::Image::construct(card.get(), themePath(info.picture), kPictureWidth,
                                             kPictureHeight);
     std::string frame = "home-" + std::to_string(i % 4 + 1);
     Button::constructFromSheet({.off = frame, .on = frame, .parent = card.get(), .ax = 0.5, .ay = 0.5});

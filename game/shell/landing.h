@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/scene/scene.h"
+#include "game/services/game_scene.h"
 
 namespace game {
 
@@ -16,20 +16,20 @@ struct HomeCard {
 
 // Left to right; the frame of card i is "home-" followed by ((i - 1) mod 4) + 1.
 inline constexpr std::array<HomeCard, 5> kHomeCards{{
-    {"Scenes.Puzzle.main-menu", "/Interface/home-1.png"},
-    {"Scenes.Games.scene-ninja", "/Interface/home-5.png"},
-    {"Scenes.Soup.Soup", "/Interface/home-2.png"},
-    {"Scenes.MovingShadows.MovingShadows", "/Interface/home-3.png"},
-    {"Scenes.Memory.memory", "/Interface/home-4.png"},
+    {"Scenes.Puzzle.main-menu", "Interface/home-1.png"},
+    {"Scenes.Games.scene-ninja", "Interface/home-5.png"},
+    {"Scenes.Soup.Soup", "Interface/home-2.png"},
+    {"Scenes.MovingShadows.MovingShadows", "Interface/home-3.png"},
+    {"Scenes.Memory.memory", "Interface/home-4.png"},
 }};
 
-class LandingScene : public engine::Scene {
+class LandingScene : public GameScene {
  public:
+  LandingScene() : GameScene(BackKey::Keep) {}
   static constexpr double kTapSlop = 30;  // horizontal units a card's touch may move
   static constexpr double kFrameWidth = 120, kFrameHeight = 191, kPictureWidth = 109.2, kPictureHeight = 183.75;
 
   void create(engine::SceneEvent& e) override;
-  void show(engine::SceneEvent& e) override;
 
  private:
   void buildCards();

@@ -12,8 +12,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/widget/scroll_view.h"
 #include "game/kit/screen_area.h"
-#include "game/shell/backdrop.h"
-#include "game/shell/globals.h"
+#include "game/kit/widgets/backdrop.h"
+#include "game/services/globals.h"
 
 namespace game {
 
@@ -91,21 +91,7 @@ void LanguagePage::buildRows() {
   if (currentY >= 0) scroller_->scrollTo(currentY - kCurrentRowOffset);
 }
 
-void LanguagePage::show(engine::SceneEvent& e) {
-  auto& g = globals();
-  if (e.stage == engine::SceneStage::Will) {
-    listenToRows();
-    return;
-  }
-  g.app.service<engine::SceneManager>().purgeOtherScenes();
-  g.backbutton->reset();
-  g.backbutton->push(
-      [&g] {
-        // Nothing more once a pick or the close button is on its way.
-        if (!g.app.service<engine::SceneManager>().busy()) g.Director->animateTopTo(g.Director->home);
-      },
-      token());
-}
+void LanguagePage::entering(engine::SceneEvent&) { listenToRows(); }
 
 void LanguagePage::listenToRows() {
   auto& g = globals();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/display/object.h"
-#include "engine/scene/scene.h"
+#include "game/services/game_scene.h"
 
 namespace engine {
 class ScrollView;
@@ -19,13 +19,15 @@ struct LanguageEntry;
 // reads "English (International)".
 std::string languageRowLabel(const LanguageEntry& entry);
 
-class LanguagePage : public engine::Scene {
+class LanguagePage : public GameScene {
  public:
   static constexpr double kRowHeight = 60, kListTop = 60, kDragSlop = 10, kCurrentRowOffset = 110, kFiller = 70;
 
   void create(engine::SceneEvent& e) override;
+
+ protected:
   // The rows' listeners belong to the show, so they go when the page is left.
-  void show(engine::SceneEvent& e) override;
+  void entering(engine::SceneEvent& e) override;
 
  private:
   void buildRows();

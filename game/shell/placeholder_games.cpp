@@ -1,27 +1,23 @@
 #include "game/shell/placeholder_games.h"
 
-#include "engine/core/app.h"
-#include "engine/scene/scene_manager.h"
-#include "game/shell/backdrop.h"
-#include "game/shell/globals.h"
-#include "game/shell/home_button.h"
-#include "game/shell/transition_helper.h"
+#include "game/kit/widgets/backdrop.h"
+#include "game/kit/widgets/home_button.h"
+#include "game/services/globals.h"
 
 namespace game {
 
 void PlaceholderGameScene::create(engine::SceneEvent&) {
-  auto& g = globals();
   view().insert(Background::construct());
-  BackButton::construct(view(), g.Director->home, SceneParams{.name = "button-home"});
-  g.ads->loadInterstitial();
+  BackButton::construct(view(), [this] { homePressed(); });
+  globals().ads->loadInterstitial();
 }
 
-void PlaceholderGameScene::show(engine::SceneEvent& e) {
-  if (e.stage != engine::SceneStage::Did) return;
+void PlaceholderGameScene::backPressed() {
   auto& g = globals();
-  g.app.service<engine::SceneManager>().purgeOtherScenes();
-  g.backbutton->reset();
-  g.backbutton->push([&g] { leaveGame(g.Director->home); }, token());
+  if (name() == "Scenes.Memory.memory")
+    g.Director->animateBottomTo(g.Director->home);
+  else
+    GameScene::backPressed();
 }
 
 }  // namespace game

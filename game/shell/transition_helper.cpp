@@ -10,8 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "game/kit/screen_area.h"
-#include "game/shell/backdrop.h"
-#include "game/shell/globals.h"
+#include "game/kit/widgets/backdrop.h"
+#include "game/services/globals.h"
 
 namespace game {
 namespace {
@@ -23,29 +23,11 @@ SceneParams paramsOf(const engine::SceneEvent& e) {
 
 }  // namespace
 
-void swallowBackKey() { globals().backbutton->push(swallowBackKey); }
-
-void leaveGame(const std::string& destination, SceneParams params) {
-  auto& g = globals();
-  // A back press while the scene is already on its way out (its home button) adds nothing.
-  if (g.app.service<engine::SceneManager>().busy()) return;
-  if (g.ads->hasInterstitial() && g.ads->canShowInterstitial()) {
-    params.next_scene = destination;
-    g.Director->showOverlay(kAdvertBreakScene, params);
-  } else {
-    g.Director->animateTopTo(destination, params);
-  }
-}
-
 void PassThroughScene::create(engine::SceneEvent&) { view().insert(Background::construct()); }
 
-void PassThroughScene::show(engine::SceneEvent& e) {
-  if (e.stage != engine::SceneStage::Did) return;
-  auto& g = globals();
-  g.app.service<engine::SceneManager>().purgeOtherScenes();
+void PassThroughScene::entered(engine::SceneEvent& e) {
   SceneParams params = paramsOf(e);
-  g.Director->animateFadeTo(params.next_scene.value_or(Navigator::kHome), params);
-  swallowBackKey();
+  globals().Director->animateFadeTo(params.next_scene.value_or(Navigator::kHome), params);
 }
 
 void AdvertBreakScene::create(engine::SceneEvent&) {
@@ -61,11 +43,8 @@ void AdvertBreakScene::create(engine::SceneEvent&) {
   cover_ = cover.get();
 }
 
-void AdvertBreakScene::show(engine::SceneEvent& e) {
-  if (e.stage != engine::SceneStage::Did) return;
-  auto& g = globals();
+void AdvertBreakScene::entered(engine::SceneEvent& e) {
   params_ = paramsOf(e);
-  g.app.service<engine::SceneManager>().purgeOtherScenes();
   const engine::Rect screen = actualContent();
   auto loader = engine::Image::construct(&view(), "Assets/Interface/loading.png", 64, 64);
   loader->x = screen.width() / 2;
@@ -73,7 +52,6 @@ void AdvertBreakScene::show(engine::SceneEvent& e) {
   loader->setAlpha(0);
   loader->name = "advert break loader";
   loader_ = loader.get();
-  swallowBackKey();
   engine::tweens().to(*cover_, {.props = {{engine::Prop::Effect0, 1}}, .time = kWipeMs,
                                 .onComplete = [this](engine::DisplayObject&) { afterWipe(); }, .owner = token()});
 }
@@ -104,10 +82,6 @@ void AdvertBreakScene::stopListening() {
   systemListener_ = 0;
 }
 
-void AdvertBreakScene::hide(engine::SceneEvent& e) {
-  if (e.stage != engine::SceneStage::Will) return;
-  engine::tweens().cancelOwnedBy(token());
-  stopListening();
-}
+void AdvertBreakScene::leaving(engine::SceneEvent&) { stopListening(); }
 
 }  // namespace game

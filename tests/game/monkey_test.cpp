@@ -9,13 +9,13 @@
 #include "engine/anim/frame_listeners.h"
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
-#include "game/kit/kit2_effects_scene.h"
-#include "game/shell/transition_helper.h"
-#include "support/shell_app.h"
+#include "game/dev/effects_showcase.h"
+#include "game/services/leave_game.h"
+#include "support/game_app.h"
 
 namespace {
 
-using testsupport::ShellApp;
+using testsupport::GameApp;
 
 struct Start {
   const char* scene;
@@ -32,7 +32,7 @@ const Start kStarts[] = {
     {"Scenes.Memory.memory", false},
     {game::kTransitionScene, false},
     {game::kAdvertBreakScene, true},
-    {game::kKitEffectsScene, false},
+    {game::kEffectsShowcaseScene, false},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;
@@ -50,8 +50,8 @@ std::vector<std::string> complaints(const engine::LogCapture& log) {
 class Monkey : public ::testing::TestWithParam<Start> {};
 
 // The shown scene's token: the work it owns dies when this show ends.
-engine::OwnerToken shownToken(ShellApp& app) {
-  auto* s = app.h->scenes().scene(app.current());
+engine::OwnerToken shownToken(GameApp& app) {
+  auto* s = app.h().scenes().scene(app.current());
   return s ? s->token() : engine::OwnerToken{};
 }
 
@@ -64,50 +64,50 @@ void expectNothingOwnedBy(const engine::OwnerToken& t, const std::string& scene)
 
 TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
   const Start start = GetParam();
-  ShellApp app;
+  GameApp app;
   auto& g = app.launch({.fakeAds = true});
   if (start.overlay) {
     g.Director->animateBottomTo("Scenes.Soup.Soup");
-    app.h->settle();
+    app.h().settle();
     g.Director->showOverlay(start.scene);
   } else if (app.current() != start.scene) {
     g.Director->animateBottomTo(start.scene);
   }
-  app.h->frames(2);
+  app.h().frames(2);
 
   std::mt19937 gen(uint32_t(std::hash<std::string>{}(start.scene)));
   std::string shown = app.current();
   engine::OwnerToken token = shownToken(app);
   int leaves = 0;
-  for (uint32_t round = 0; app.h->now() < kRunMs && !app.h->app().quitRequested(); ++round) {
-    app.h->monkey({.actions = 5, .seed = gen(), .backKey = false});
+  for (uint32_t round = 0; app.h().now() < kRunMs && !app.h().app().quitRequested(); ++round) {
+    app.h().monkey({.actions = 5, .seed = gen(), .backKey = false});
     int extra = std::uniform_int_distribution<int>(0, 9)(gen);
     // The back key only while something is pushed: on an empty stack it quits the app.
-    if (extra < 3 && g.backbutton->size() > 0) app.h->pressKey("back");
+    if (extra < 3 && g.backbutton->size() > 0) app.h().pressKey("back");
     if (extra == 9) {
-      app.h->suspend();
-      app.h->advance(std::uniform_real_distribution<double>(0, 2000)(gen));
-      app.h->resume();
+      app.h().suspend();
+      app.h().advance(std::uniform_real_distribution<double>(0, 2000)(gen));
+      app.h().resume();
     }
-    if (app.current() != shown && !app.h->scenes().busy()) {
+    if (app.current() != shown && !app.h().scenes().busy()) {
       expectNothingOwnedBy(token, shown);
       ++leaves;
       shown = app.current();
       token = shownToken(app);
     }
-    auto lines = complaints(app.h->log());
+    auto lines = complaints(app.h().log());
     ASSERT_TRUE(lines.empty()) << shown << ": " << lines.front();
   }
   EXPECT_GT(leaves, 0) << "the monkey never left " << start.scene;
 
   // Home at rest: nothing is left running but what the home scene itself holds.
-  app.h->settle();
+  app.h().settle();
   if (app.current() != "Scenes.landing") g.Director->jumpToScene("Scenes.landing");
-  app.h->settle();
-  app.h->advance(3000);
+  app.h().settle();
+  app.h().advance(3000);
   EXPECT_EQ(engine::tweens().count(), 0u);
   EXPECT_EQ(engine::frameListeners().countOwnedBy(token), 0u);
-  EXPECT_TRUE(complaints(app.h->log()).empty());
+  EXPECT_TRUE(complaints(app.h().log()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Monkey, ::testing::ValuesIn(kStarts), [](const auto& info) {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "game/puzzle/letter_table.h"
+#include "game/letters/letter_table.h"
 
 namespace testing_support {
 
@@ -64,13 +64,6 @@ std::optional<Image> readImage(const std::string& path) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return img;
-}
-
-std::vector<std::string> allLetterIds() {
-  std::vector<std::string> ids;
-  for (const auto& r : game::latinLetters()) ids.emplace_back(r.id);
-  for (const auto& r : game::cyrillicLetters()) ids.emplace_back(r.id);
-  return ids;
 }
 
 }  // namespace testing_support

@@ -34,7 +34,4 @@ struct Image {
 // The PNG as straight RGBA; nullopt when it does not load.
 std::optional<Image> readImage(const std::string& path);
 
-// Every letter id of both letter tables, latin first.
-std::vector<std::string> allLetterIds();
-
 }  // namespace testing_support

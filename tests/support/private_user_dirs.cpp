@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/services/identity.h"
+
 namespace {
 
 class PrivateUserDirs : public ::testing::Environment {
@@ -14,7 +16,8 @@ class PrivateUserDirs : public ::testing::Environment {
   PrivateUserDirs()
       : root_(std::filesystem::path(QUORVEL_TEST_OUTPUT) / "user-dirs" / std::to_string(::getpid())) {
     std::filesystem::create_directories(root_);
-    ::setenv("QUORVEL_USER_DIRS", root_.c_str(), 1);
+    engine::setFolderIdentity(game::folderIdentity());
+    ::setenv(game::folderIdentity().userDirsVariable.c_str(), root_.c_str(), 1);
   }
   void TearDown() override {
     std::error_code ec;

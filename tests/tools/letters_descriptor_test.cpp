@@ -6,10 +6,10 @@
 #include <regex>
 #include <set>
 
-#include "game/puzzle/letter_table.h"
+#include "game/letters/letter_table.h"
 #include "support/letter_art.h"
 
-using testing_support::allLetterIds;
+using game::allLetterIds;
 using testing_support::DescriptorEntry;
 using testing_support::readDescriptor;
 

@@ -2,8 +2,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "game/shell/settings.h"
-#include "game/shell/sound_controls.h"
+#include "game/services/theme_paths.h"
+#include "game/services/settings.h"
+#include "game/services/sound_controls.h"
 #include "support/decoded_sound.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The baked language data: language list, alphabets, spoken names and cheers.
 #include "engine/store/plist.h"
-#include "game/puzzle/letter_table.h"
-#include "game/shell/globals.h"
+#include "game/letters/letter_table.h"
+#include "game/services/globals.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

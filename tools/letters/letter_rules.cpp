@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/puzzle/letter_table.h"
+#include "game/letters/letter_table.h"
 #include "tools/letters/cut_overrides.h"
 
 namespace letters {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/puzzle/letter_table.h"
+#include "game/letters/letter_table.h"
 
 namespace {
 

@@ -1,0 +1,66 @@
+#include "game/scenes.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/scene_manager.h"
+#include "game/dev/effects_showcase.h"
+#include "game/dev/kit_showcase.h"
+#include "game/puzzle/difficulty_panel.h"
+#include "game/puzzle/letter_picker.h"
+#include "game/puzzle/puzzle_screen.h"
+#include "game/shell/landing.h"
+#include "game/shell/language_page.h"
+#include "game/shell/placeholder_games.h"
+#include "game/shell/transition_helper.h"
+
+namespace game {
+namespace {
+
+struct Registration {
+  SceneEntry entry;
+  engine::SceneManager::Factory make;
+};
+
+template <class S>
+Registration scene(const char* name, bool developer = false) {
+  return {{name, developer}, [] { return std::make_unique<S>(); }};
+}
+
+const std::vector<Registration>& registrations() {
+  static const std::vector<Registration> list = [] {
+    std::vector<Registration> r = {
+        scene<LandingScene>("Scenes.landing"),
+        scene<LanguagePage>("Scenes.scene-languages"),
+        scene<PassThroughScene>(kTransitionScene),
+        scene<AdvertBreakScene>(kAdvertBreakScene),
+        scene<LetterPicker>(kPickerScene),
+        scene<PuzzleScreen>(kPuzzleScene),
+        scene<DifficultyScene>(kDifficultyScene),
+        scene<KitShowcase>(kKitShowcaseScene, true),
+        scene<EffectsShowcase>(kEffectsShowcaseScene, true),
+    };
+    // Until each letter game is built, its name opens a plain stand-in.
+    for (const char* name : kPlaceholderGames) r.push_back(scene<PlaceholderGameScene>(name));
+    return r;
+  }();
+  return list;
+}
+
+}  // namespace
+
+std::span<const SceneEntry> allScenes() {
+  static const std::vector<SceneEntry> entries = [] {
+    std::vector<SceneEntry> out;
+    for (const auto& r : registrations()) out.push_back(r.entry);
+    return out;
+  }();
+  return entries;
+}
+
+void registerScenes(engine::SceneManager& scenes) {
+  for (const auto& r : registrations())
+    if (!scenes.isRegistered(r.entry.name)) scenes.registerScene(r.entry.name, r.make);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/services/globals.h"
+
+#include "engine/core/app.h"
+#include "engine/display/object.h"
+#include "engine/platform/ads_library.h"
+#include "engine/store/preferences.h"
+#include "game/services/theme_paths.h"
+
+namespace game {
+
+Globals::Globals(engine::App& app)
+    : app(app),
+      selected_size(possibleSizes().front()),
+      savedAnchorX_(engine::DisplayObject::defaultAnchorX()),
+      savedAnchorY_(engine::DisplayObject::defaultAnchorY()) {}
+
+// Start-up centres the default anchor for the whole run; the next app starts as the
+// engine does.
+Globals::~Globals() { engine::DisplayObject::setDefaultAnchor(savedAnchorX_, savedAnchorY_); }
+
+Globals& globals() { return engine::App::current().service<Globals>(); }
+
+void setLanguage(Globals& g, const LanguageEntry& entry, SaveChoice save) {
+  g.language = entry.name;
+  g.language_name = entry.value;
+  g.lang_path = speechPathFor(entry.name);
+  g.letters_to_code = selectLetterTable(entry.name);
+  if (save == SaveChoice::Save && g.preference)
+    g.preference->save({{"language", entry.name}, {"language_name", entry.value}});
+  if (g.localization) g.localization->construct(entry.name);
+}
+
+std::optional<std::vector<std::string>> get_random_cheer() {
+  Globals& g = globals();
+  g.lang_path = speechPathFor(g.language);
+  return readCheerNames(g.lang_dir, g.lang_path);
+}
+
+}  // namespace game

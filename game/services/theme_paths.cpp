@@ -1,0 +1,40 @@
+#include "game/services/theme_paths.h"
+
+namespace game {
+namespace {
+
+std::string text(std::string_view s) { return std::string(s); }
+
+}  // namespace
+
+std::string themePath(std::string_view inside) { return "Assets/" + text(kThemeWord) + "/" + text(inside); }
+
+std::string puzzleFolder(std::string_view letterId) { return themePath("Puzzles/" + text(letterId) + "/"); }
+
+std::string letterSilhouette(std::string_view letterId) { return puzzleFolder(letterId) + "shadow.png"; }
+
+std::string descriptorUnitName(std::string_view letterId) {
+  return "Assets." + text(kThemeWord) + ".Puzzles." + text(letterId) + "." + text(letterId);
+}
+
+std::string themeConfigUnitName() { return "Assets." + text(kThemeWord) + ".config"; }
+
+std::string faceSettingsKey(std::string_view letterId) { return themePath("PuzzleData/" + text(letterId)); }
+
+std::string speechRoot() { return themePath("sounds/Speech/"); }
+
+std::string speechPathFor(std::string_view language) { return speechRoot() + text(language) + "/"; }
+
+std::string letterNameSound(std::string_view language, std::string_view position) {
+  return speechPathFor(language) + text(position) + ".mp3";
+}
+
+std::string cheerSound(std::string_view language, std::string_view cheer) {
+  return speechPathFor(language) + "cheer/" + text(cheer) + ".mp3";
+}
+
+std::string themeMusicPath() { return themePath("sounds/music.mp3"); }
+
+std::string dinoSoundPath(int number) { return themePath("sounds/Sounds/" + std::to_string(number) + ".mp3"); }
+
+}  // namespace game

@@ -1,0 +1,145 @@
+// The book mascot: words to mouth frames, resting frames, the pop-up and its event, the
+// mouth's cheer sequences, the wobble, and the cheer with and without a cheer list.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/display/shapes.h"
+#include "game/kit/characters/book.h"
+#include "support/game_app.h"
+
+namespace {
+
+using game::Book;
+using game::MouthSheet;
+
+class KitBookTest : public ::testing::Test {
+ protected:
+  testsupport::GameApp app{testsupport::GameApp::Launch{.bare = true}};
+};
+
+TEST_F(KitBookTest, WordsGiveOneFramePerLetterAndARestingFrame) {
+  MouthSheet mouth = MouthSheet::load();
+  struct Case {
+    const char* word;
+    std::vector<int> frames;
+  };
+  for (const Case& c : {Case{"rajon", {11, 1, 5, 10, 4}}, Case{"niceone", {4, 1, 4, 1, 10, 4, 1}}, Case{"", {}}}) {
+    auto f = mouth.getFramesForWord(c.word);
+    ASSERT_EQ(f.size(), c.frames.size() + 1) << c.word;
+    EXPECT_EQ(std::vector<int>(f.begin(), f.end() - 1), c.frames);
+    EXPECT_TRUE(f.back() == 2 || f.back() == 6 || f.back() == 9);
+  }
+  EXPECT_EQ(mouth.getFramesForWord("a?").size(), 3u);
+  EXPECT_EQ(app.logged("no frame for \"?\""), 1);
+
+  auto seq = mouth.getSequenceData();
+  ASSERT_EQ(seq.size(), 16u);
+  EXPECT_EQ(seq[0].name, "default");
+  EXPECT_EQ(seq[0].frames.size(), 1u);
+  EXPECT_EQ(seq[14].name, "cheer14");
+  EXPECT_EQ(seq[14].frames.size(), 16u);
+  EXPECT_EQ(seq[14].time, 2000);
+  EXPECT_EQ(seq[14].loopCount, 1);
+}
+
+TEST_F(KitBookTest, BooksRestOnRandomFrames) {
+  std::set<int> rests;
+  for (int i = 0; i < 20; ++i) rests.insert(Book::construct()->mouth->sheetFrame());
+  EXPECT_GT(rests.size(), 1u);
+  for (int r : rests) EXPECT_TRUE(r == 2 || r == 6 || r == 9);
+}
+
+TEST_F(KitBookTest, ShowPopsUpThenReports) {
+  auto b = Book::construct();
+  app.stage().insert(b);
+  EXPECT_FALSE(b->body->isVisible);
+  EXPECT_EQ(b->body->y, 50);
+  EXPECT_EQ(b->body->yScale, 0.75);
+  int shown = 0;
+  b->onBookShown.connect(engine::OwnerToken{}, [&] { ++shown; });
+  b->show();
+  EXPECT_TRUE(b->body->isVisible);
+  EXPECT_EQ(app.plays("Show"), 1);
+  app.h().advance(1150);
+  EXPECT_EQ(shown, 0);
+  app.h().advance(100);
+  EXPECT_EQ(shown, 1);
+  EXPECT_NEAR(b->body->y, 0, 1e-9);
+  EXPECT_NEAR(b->body->yScale, 1, 1e-9);
+}
+
+TEST_F(KitBookTest, SayPlaysACheerOnceAndHoldsItsRestingFrame) {
+  auto b = Book::construct();
+  app.stage().insert(b);
+  b->say("cheer7");  // "rajon": 6 frames in 1100 ms
+  EXPECT_EQ(b->mouth->sequence(), "cheer7");
+  EXPECT_EQ(b->mouth->sheetFrame(), 11);
+  app.h().advance(1300);
+  EXPECT_FALSE(b->mouth->isPlaying());
+  const int last = b->mouth->sheetFrame();
+  EXPECT_TRUE(last == 2 || last == 6 || last == 9);
+  b->say("cheer99");
+  EXPECT_EQ(b->mouth->sequence(), "cheer7");
+  EXPECT_GE(app.h().log().lines().size(), 1u);
+}
+
+TEST_F(KitBookTest, SpawnWobblesAndSettles) {
+  auto b = Book::construct();
+  app.stage().insert(b);
+  b->spawn();
+  app.h().advance(250);
+  EXPECT_NEAR(b->body->rotation, -20, 0.5);
+  app.h().advance(700);
+  EXPECT_NEAR(b->body->rotation, 0, 1e-9);
+  EXPECT_NEAR(b->body->xScale, 1, 1e-9);
+}
+
+TEST_F(KitBookTest, CheerWithACheerList) {
+  auto book = game::cheerWithBook(app.stage());
+  engine::Handle<Book> alive(book);
+  EXPECT_NEAR(book->x, 0.15 * 1024, 1e-9);
+  EXPECT_EQ(book->y, 768);
+  app.h().advance(1300);
+  ASSERT_TRUE(app.g().sound_controls->isRegistered("cheer"));
+  EXPECT_TRUE(book->mouth->sequence().starts_with("cheer"));
+  EXPECT_TRUE(book->mouth->isPlaying());
+  book.reset();
+  app.h().advance(2000 + 600);
+  EXPECT_FALSE(alive);  // dropped away and removed
+}
+
+TEST_F(KitBookTest, WithoutACheerListOnlyTheApplausePlaysAndTheBookStays) {
+  for (const char* language : {"Atlantean", "../English"}) {
+    app.g().language = language;
+    const int applause = app.plays("aplause");
+    auto book = game::cheerWithBook(app.stage());
+    app.h().advance(4000);
+    EXPECT_EQ(app.plays("aplause"), applause + 1) << language;
+    EXPECT_FALSE(book->removed());
+    EXPECT_EQ(book->mouth->sequence(), "default");
+    EXPECT_FALSE(app.g().sound_controls->isRegistered("cheer"));
+    book->removeSelf();
+  }
+}
+
+TEST_F(KitBookTest, Screenshot) {
+  auto back = engine::RectShape::construct(&app.stage(), 512, 384, 1024, 768);
+  back->fill = {0.75f, 0.88f, 0.98f, 1};
+  auto b = Book::construct();
+  app.stage().insert(b);
+  b->x = 512, b->y = 600;
+  b->xScale = b->yScale = 1.5;
+  b->show();
+  app.h().advance(1300);
+  b->say("cheer2");
+  app.h().advance(300);
+  EXPECT_TRUE(app.h().screenshot("kit_book"));
+}
+
+TEST(KitBookNamesTest, OnlyPlainNamesGoIntoPaths) {
+  for (const char* good : {"cheer1", "Cheer_2", "a-b"}) EXPECT_TRUE(game::isPlainName(good)) << good;
+  for (const char* bad : {"", "../x", "a b", "c/d", "é"}) EXPECT_FALSE(game::isPlainName(bad)) << bad;
+}
+
+}  // namespace

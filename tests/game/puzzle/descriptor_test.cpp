@@ -1,0 +1,97 @@
+// Letter descriptors: reading, the odd orders and numbers, and bad files.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/store/data_units.h"
+#include "game/puzzle/descriptor.h"
+#include "game/letters/letter_table.h"
+
+namespace {
+
+engine::DataUnits fixtures() { return engine::DataUnits{std::filesystem::path(QUORVEL_TEST_FIXTURES) / "puzzle"}; }
+
+std::vector<std::string> pieceNames(const game::PuzzleDescriptor& d) {
+  std::vector<std::string> names;
+  for (const auto& p : d.pieces) names.push_back(p.name);
+  return names;
+}
+
+TEST(PuzzleDescriptor, EveryIdOfBothTablesHasAShippedDescriptor) {
+  engine::DataUnits units{std::filesystem::path(QUORVEL_RESOURCES_DIR)};
+  engine::LogCapture log;
+  for (auto table : {game::latinLetters(), game::cyrillicLetters()})
+    for (const auto& row : table) {
+      SCOPED_TRACE(std::string(row.id));
+      auto d = game::loadDescriptor(units, row.id);
+      ASSERT_TRUE(d);
+      EXPECT_GE(d->pieces.size(), 3u);
+      EXPECT_LE(d->pieces.size(), 5u);
+    }
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(PuzzleDescriptor, ShippedOddOrdersKeepTheirDealingOrder) {
+  engine::DataUnits units{std::filesystem::path(QUORVEL_RESOURCES_DIR)};
+  const struct {
+    const char* id;
+    std::vector<std::string> pieces;
+  } cases[] = {{"43", {"3", "2", "1"}},
+               {"O2", {"1", "4", "3", "2"}},
+               {"44", {"Layer-1", "Layer-3", "Layer-2"}},
+               {"I1", {"Layer-1", "Layer-3", "Layer-2"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto d = game::loadDescriptor(units, c.id);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(pieceNames(*d), c.pieces);
+  }
+}
+
+TEST(PuzzleDescriptor, OriginalSecondOrLastReadsTheSame) {
+  auto units = fixtures();
+  auto second = game::loadDescriptor(units, "second");
+  auto last = game::loadDescriptor(units, "last");
+  ASSERT_TRUE(second && last);
+  EXPECT_EQ(pieceNames(*second), pieceNames(*last));
+  EXPECT_EQ(pieceNames(*second), (std::vector<std::string>{"1", "4", "3", "2"}));
+  EXPECT_EQ(second->shadow.x, last->shadow.x);
+  EXPECT_EQ(second->shadow.h, last->shadow.h);
+}
+
+TEST(PuzzleDescriptor, StartPositionsWithHalvesAndTailsDoNotStopTheRead) {
+  auto units = fixtures();
+  auto starts = game::loadDescriptor(units, "starts");
+  ASSERT_TRUE(starts);
+  EXPECT_EQ(starts->pieces.size(), 4u);
+  EXPECT_EQ(starts->pieces[2].x, 460);
+}
+
+TEST(PuzzleDescriptor, BadListsGiveNothingWithOneLine) {
+  const char* cases[] = {
+      R"({"name": "shadow"})",
+      R"([])",
+      R"([{"name":"1","x":"0","y":"0","w":"1","h":"1"}])",
+      R"([{"name":"shadow","x":"0","y":"0","w":"1","h":"1"},{"name":"1","x":"0","y":"0","w":"1","h":"1"},
+          {"name":"2","x":"0","y":"0","w":"1","h":"1"},{"name":"3","x":"0","y":"0","w":"1","h":"1"}])",
+      R"([{"name":"shadow","x":"0","y":"0","w":"1","h":"1"},{"name":"original","x":"0","y":"0","w":"1","h":"1"},
+          {"name":"1","x":"0","y":"0","w":"1","h":"1"},{"name":"2","x":"0","y":"0","w":"1","h":"1"}])",
+      R"([{"name":"shadow","x":"zero","y":"0","w":"1","h":"1"},{"name":"original","x":"0","y":"0","w":"1","h":"1"},
+          {"name":"1","x":"0","y":"0","w":"1","h":"1"},{"name":"2","x":"0","y":"0","w":"1","h":"1"},
+          {"name":"3","x":"0","y":"0","w":"1","h":"1"}])",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    engine::LogCapture log;
+    EXPECT_FALSE(game::readDescriptor(engine::JsonValue::parse(text), "test"));
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+  auto units = fixtures();
+  for (const char* id : {"bad", "nowhere"}) {
+    SCOPED_TRACE(id);
+    engine::LogCapture log;
+    EXPECT_FALSE(game::loadDescriptor(units, id));
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+}
+
+}  // namespace

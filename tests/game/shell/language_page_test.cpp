@@ -1,0 +1,165 @@
+// The language page: row labels, the current row marked and scrolled into view, a tap
+// picks and a drag scrolls, the pick changes the alphabet and survives a restart, and
+// where the close button, a pick and the back key lead.
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_manager.h"
+#include "engine/widget/scroll_view.h"
+#include "game/shell/language_page.h"
+#include "support/game_app.h"
+
+namespace {
+
+using testsupport::GameApp;
+
+engine::Point centreOf(const engine::ObjectPtr& o) {
+  engine::Rect b = o->contentBounds();
+  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+}
+
+// Opens the page from the home footer's language button.
+void openPage(GameApp& app) {
+  ASSERT_TRUE(app.h().tapOn("language label"));
+  app.h().settle();
+  ASSERT_EQ(app.current(), "Scenes.scene-languages");
+}
+
+std::shared_ptr<engine::ScrollView> list(GameApp& app) { return app.h().findAs<engine::ScrollView>("language list"); }
+
+TEST(HomeLanguage, RowLabelsJoinBothNamesUnlessTheyAgree) {
+  struct Case {
+    const char *name, *value, *label;
+  } cases[] = {{"German", "Deutsch", "German (Deutsch)"},
+               {"English", "English", "English (International)"},
+               {"English(UK)", "English(UK)", "English(UK)"},
+               {"Russian", "Русский", "Russian (Русский)"}};
+  for (const auto& c : cases) EXPECT_EQ(game::languageRowLabel({c.name, c.value}), c.label);
+}
+
+TEST(HomeLanguage, PickingRussianGivesTheCyrillicAlphabetAndSurvivesARestart) {
+  GameApp app;
+  app.launch({.fakeAds = true});
+  openPage(app);
+  auto row = app.h().find("row Russian");
+  ASSERT_TRUE(row);
+  // The row may lie below the view: bring it up first.
+  list(app)->scrollTo(row->y - 100);
+  app.h().frames(1);
+  engine::Point p = centreOf(row);
+  app.h().tap(p.x, p.y);
+  app.h().settle();
+  auto& g = app.g();
+  EXPECT_EQ(app.current(), "Scenes.landing");  // back to where the page was opened from
+  EXPECT_EQ(g.language, "Russian");
+  EXPECT_EQ(g.letters_to_code.data(), game::cyrillicLetters().data());
+  EXPECT_EQ(g.localization->get_alphabet_count(), 33);
+  EXPECT_EQ(g.localization->get("1"), "А");
+  EXPECT_EQ(app.events("scene_enter").back(), "Landing");
+  auto picks = app.events("scene_enter");
+  EXPECT_NE(std::find(picks.begin(), picks.end(), "Language Russian Selected"), picks.end());
+
+  auto& again = app.launch({.locale = "en"});
+  EXPECT_EQ(again.language, "Russian");
+  EXPECT_EQ(again.language_name, "Русский");
+  EXPECT_EQ(again.letters_to_code.data(), game::cyrillicLetters().data());
+  EXPECT_EQ(again.localization->get_alphabet_count(), 33);
+  EXPECT_TRUE(app.h().log().lines().empty()) << app.h().log().lines().front();
+}
+
+TEST(HomeLanguage, ADragOfMoreThanTenUnitsScrollsAndPicksNothingWhileATapPicksAtOnce) {
+  struct Case {
+    double dy;
+    bool scrolls;
+  } cases[] = {{-11, false}, {11, false}, {-60, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dy);
+    GameApp app;
+    app.launch();
+    openPage(app);
+    auto scroll = list(app);
+    auto row = app.h().find("row French");
+    ASSERT_TRUE(scroll && row);
+    scroll->scrollTo(row->y - 100);
+    app.h().frames(1);
+    double before = scroll->scrollY();
+    engine::Point p = centreOf(row);
+    app.h().drag(p, {p.x, p.y + c.dy}, 20);
+    app.h().advance(1000);
+    EXPECT_EQ(app.current(), "Scenes.scene-languages");
+    EXPECT_EQ(app.g().language, "English");
+    if (c.scrolls) EXPECT_GT(scroll->scrollY(), before + 20);
+
+    p = centreOf(row);
+    app.h().tap(p.x, p.y);
+    app.h().settle();
+    EXPECT_EQ(app.g().language, "French");
+    EXPECT_EQ(app.current(), "Scenes.landing");
+  }
+}
+
+TEST(HomeLanguage, TheCurrentRowIsMarkedAndScrolledIntoViewWithinTheListsEnd) {
+  GameApp app;
+  auto& g = app.launch();
+  const auto& languages = g.localization->the_lang_list();
+  ASSERT_GT(languages.size(), 12u);
+  struct Case {
+    std::string language;
+  } cases[] = {{languages.front().name}, {languages[languages.size() / 2].name}, {languages.back().name}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    game::setLanguage(app.g(), *app.g().localization->entryFor(c.language), game::SaveChoice::DontSave);
+    openPage(app);
+    auto scroll = list(app);
+    auto row = app.h().find("row " + c.language);
+    auto mark = app.h().find("checkmark");
+    ASSERT_TRUE(scroll && row && mark);
+    EXPECT_NEAR(scroll->scrollY(), std::clamp(row->y - 110, 0.0, scroll->maxScroll()), 1e-6);
+    EXPECT_NEAR(centreOf(mark).y, centreOf(row).y, 0.5);
+    EXPECT_NEAR(centreOf(mark).x, 15, 0.5);
+    // The list ends 70 units below its last row.
+    EXPECT_NEAR(scroll->maxScroll(), double(languages.size()) * 60 + 71 - scroll->height(), 1e-6);
+    app.h().tapOn("close");
+    app.h().settle();
+    ASSERT_EQ(app.current(), "Scenes.landing");
+  }
+}
+
+TEST(HomeLanguage, AnUnknownCurrentLanguageMarksNoRowAndLeavesTheListAtItsTop) {
+  GameApp app;
+  auto& g = app.launch();
+  g.language = "Klingon";
+  openPage(app);
+  EXPECT_EQ(list(app)->scrollY(), 0);
+  auto mark = app.h().find("checkmark");
+  EXPECT_NEAR(mark->x, 0, 1e-9);
+  EXPECT_NEAR(mark->y, 0, 1e-9);
+}
+
+TEST(HomeLanguage, CloseReturnsWhereThePageCameFromAndTheBackKeyGoesHome) {
+  GameApp app;
+  auto& g = app.launch();
+  // Opened from a game: close returns there sliding down; back goes home sliding up.
+  g.Director->animateBottomTo("Scenes.Soup.Soup");
+  app.h().settle();
+  g.Director->animateTopTo("Scenes.scene-languages");
+  app.h().settle();
+  ASSERT_TRUE(app.h().tapOn("close"));
+  app.h().settle();
+  EXPECT_EQ(app.current(), "Scenes.Soup.Soup");
+
+  g.Director->animateTopTo("Scenes.scene-languages");
+  app.h().settle();
+  app.h().pressKey("back");
+  app.h().settle();
+  EXPECT_EQ(app.current(), "Scenes.landing");
+  EXPECT_EQ(g.language, "English");
+}
+
+TEST(HomeLanguage, Screenshot) {
+  GameApp app;
+  app.launch();
+  openPage(app);
+  EXPECT_TRUE(app.h().screenshot("home_language_page"));
+}
+
+}  // namespace
