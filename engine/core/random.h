@@ -9,7 +9,12 @@ namespace engine {
 class Random {
  public:
   explicit Random(uint32_t seed = 5489u) : gen_(seed) {}
-  void seed(uint32_t s) { gen_.seed(s); }
+  void seed(uint32_t s) {
+    gen_.seed(s);
+    seeded_ = true;
+  }
+  // Whether anyone has seeded it: the game seeds it once at start unless a test did.
+  bool seeded() const { return seeded_; }
   // A whole number from a to b, both included; the ends are swapped if reversed.
   int randint(int a, int b);
   // A fraction in [0, 1).
@@ -21,6 +26,7 @@ class Random {
 
  private:
   std::mt19937 gen_;
+  bool seeded_ = false;
 };
 
 Random& rng();

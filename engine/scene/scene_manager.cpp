@@ -136,7 +136,14 @@ Scene* SceneManager::obtain(const std::string& name, const SceneParams& params) 
   return made.get();
 }
 
+bool SceneManager::knows(const std::string& name) const {
+  if (isRegistered(name)) return true;
+  logLine("scenes: no scene named \"" + name + "\"");
+  return false;
+}
+
 void SceneManager::startGoto(Request& r) {
+  if (!knows(r.name)) return;  // before anything changes
   hideOverlayNow();  // a move takes a shown overlay away first
   if (r.name == current_) {
     logLine("scenes: \"" + r.name + "\" is already the current scene");
@@ -167,6 +174,7 @@ void SceneManager::startShowOverlay(Request& r) {
     logLine("scenes: \"" + r.name + "\" is the current scene, not an overlay");
     return;
   }
+  if (!knows(r.name)) return;
   hideOverlayNow();
   Scene* in = obtain(r.name, r.options.params);
   if (!in) return;

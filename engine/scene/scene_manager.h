@@ -89,6 +89,8 @@ class SceneManager {
   void advance(double ms);
   void finish();
   Scene* obtain(const std::string& name, const SceneParams& params);
+  // Whether a scene of that name is registered; one console line when not.
+  bool knows(const std::string& name) const;
   void destroy(const std::string& name);
   void hideOverlayNow();
   void dropBlocker();

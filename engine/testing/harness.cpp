@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/core/random.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/hit_test.h"
 #include "engine/testing/dump_tree.h"
@@ -26,6 +27,8 @@ AppConfig configFor(const HarnessOptions& o) {
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   app_ = std::make_unique<App>(configFor(options_));
+  rng() = Random();  // whatever an earlier test drew
+  if (options_.seed) rng().seed(*options_.seed);
   if (options_.screen) app_->service<Screen>();
   // Made up front so the scene layer sits at the bottom of the stage.
   app_->service<Input>();

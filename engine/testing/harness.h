@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct HarnessOptions {
   std::string resourceDir;  // empty: the resources this build generated
   std::string outputDir;    // where screenshots go (tests pass QUORVEL_TEST_OUTPUT)
   bool screen = true;       // an offscreen window and GL context: drawing, screenshots
+  // The game's random generator starts from this seed, so runs repeat; none leaves it
+  // unseeded, for the game to seed from the clock.
+  std::optional<uint32_t> seed = 5489u;
 };
 
 class Harness {

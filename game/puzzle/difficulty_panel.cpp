@@ -112,17 +112,17 @@ void DifficultyScene::create(engine::SceneEvent&) {
   closeImage->y = 40;
   closeImage->addTouchListener(
       [this](engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended) close();
+        if (e.phase == engine::TouchPhase::Ended) close(true);
         return false;
       },
       token());
 }
 
-void DifficultyScene::close() {
+void DifficultyScene::close(bool click) {
   if (leaving_) return;
   leaving_ = true;
   auto& g = globals();
-  g.sound_controls->play_effect("button");
+  if (click) g.sound_controls->play_effect("button");
   // A copy: the move rewrites previousScene before it reads its target.
   g.Director->animateBottomTo(std::string(g.Director->previousScene));
 }

@@ -47,10 +47,11 @@ class DifficultyScene : public GameScene {
   const DifficultyPanel& panel() const { return panel_; }
 
  protected:
-  void backPressed() override { close(); }
+  void backPressed() override { close(false); }
 
  private:
-  void close();
+  // Back where the panel was opened from; the close image clicks, the back key does not.
+  void close(bool click);
   DifficultyPanel panel_;
   bool leaving_ = false;
 };

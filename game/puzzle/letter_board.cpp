@@ -91,6 +91,7 @@ void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, 
   whole_->name = "whole letter";
   whole_->fill = engine::colorFromHex(color.base).value_or(engine::Color{});
   whole_->isVisible = false;
+  wholeRest_ = {whole_->x, whole_->y, whole_->xScale, whole_->yScale};
 
   for (size_t i = 0; i < d.pieces.size(); ++i) {
     const PuzzleEntry& entry = d.pieces[i];
@@ -226,7 +227,8 @@ void LetterBoard::scatter() {
 
 bool LetterBoard::onPieceTouch(size_t index, const engine::TouchEvent& e) {
   Piece& piece = pieces_[index];
-  if (!piece.landed || piece.snapped) return true;
+  // A piece still flying in, or home for good, lets the touch through to what lies below.
+  if (!piece.landed || piece.snapped) return false;
   auto& input = app_.service<engine::Input>();
   auto& tweens = app_.service<engine::Tweens>();
   engine::Group& g = *piece.group;
@@ -306,22 +308,28 @@ void LetterBoard::showSolution() {
 void LetterBoard::say_my_name() {
   if (hooks_.pronounce) hooks_.pronounce();
   auto& tweens = app_.service<engine::Tweens>();
-  const double sx = whole_->xScale, sy = whole_->yScale, x = whole_->x, y = whole_->y;
+  // Always from the rest pose: a tap mid-pulse starts it again rather than growing on.
+  tweens.cancel(pulse_);
+  const Pose rest = wholeRest_;
+  whole_->x = rest.x, whole_->y = rest.y;
+  whole_->xScale = rest.xScale, whole_->yScale = rest.yScale;
   const double w = whole_->width(), h = whole_->height();
   // Grows about its centre: a top-left anchored image moves back by half its growth.
-  tweens.to(whole_, {.props = {{Prop::XScale, 1.2 * sx}, {Prop::YScale, 1.2 * sy}, {Prop::X, x - 0.1 * w * sx},
-                               {Prop::Y, y - 0.1 * h * sy}},
-                     .time = 450,
-                     .transition = "outQuint",
-                     .onComplete =
-                         [this, sx, sy, x, y](engine::DisplayObject&) {
-                           app_.service<engine::Tweens>().to(
-                               whole_, {.props = {{Prop::XScale, sx}, {Prop::YScale, sy}, {Prop::X, x}, {Prop::Y, y}},
-                                        .time = 450,
-                                        .transition = "outQuint",
-                                        .owner = hooks_.owner});
-                         },
-                     .owner = hooks_.owner});
+  pulse_ = tweens.to(whole_, {.props = {{Prop::XScale, 1.2 * rest.xScale}, {Prop::YScale, 1.2 * rest.yScale},
+                                        {Prop::X, rest.x - 0.1 * w * rest.xScale},
+                                        {Prop::Y, rest.y - 0.1 * h * rest.yScale}},
+                              .time = 450,
+                              .transition = "outQuint",
+                              .onComplete =
+                                  [this, rest](engine::DisplayObject&) {
+                                    pulse_ = app_.service<engine::Tweens>().to(
+                                        whole_, {.props = {{Prop::XScale, rest.xScale}, {Prop::YScale, rest.yScale},
+                                                           {Prop::X, rest.x}, {Prop::Y, rest.y}},
+                                                 .time = 450,
+                                                 .transition = "outQuint",
+                                                 .owner = hooks_.owner});
+                                  },
+                              .owner = hooks_.owner});
 }
 
 void LetterBoard::startAnimation() {

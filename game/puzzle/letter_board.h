@@ -5,6 +5,7 @@
 //
 // Every tween belongs to the board's owner token, so the screen that leaves cancels the
 // intro, the returns and the dance at once and nothing fires on a removed board.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +91,11 @@ class LetterBoard {
   std::shared_ptr<Face> cartoon_;
   int remaining_ = 0;
   bool completed_ = false;
+  // The whole letter's pose as built, where every name pulse starts and ends.
+  struct Pose {
+    double x, y, xScale, yScale;
+  } wholeRest_{};
+  uint64_t pulse_ = 0;  // the pulse's running tween
 };
 
 }  // namespace game

@@ -116,7 +116,7 @@ void PuzzleScreen::celebrate() {
 
 void PuzzleScreen::playCheer() {
   // The board's cheer: the sounds start before the book lip-syncs.
-  cheerWithBook(*board_->group(), {.sequenceBeforeSay = true});
+  cheerWithBook(*board_->group(), {.sequenceBeforeSay = true, .byContentArea = true});
 }
 
 void PuzzleScreen::releaseBalloons() {

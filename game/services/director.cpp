@@ -1,5 +1,6 @@
 #include "game/services/director.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/native_dialogs.h"
 #include "engine/scene/scene_manager.h"
 
@@ -14,6 +15,11 @@ Navigator::Navigator(engine::SceneManager& scenes, engine::NativeDialogs& dialog
 // this move overwrites.
 void Navigator::move(std::string scene, const std::optional<SceneParams>& params, SceneEffect effect, double time,
                      bool overlay, Record record) {
+  // An unknown name changes nothing: no record, no overlay taken away.
+  if (!scenes_.isRegistered(scene)) {
+    engine::logLine("navigator: no scene named \"" + scene + "\"; staying");
+    return;
+  }
   dialogs_.applyImmersiveMode();
   // The manager's current scene is the one under a shown overlay, which is what a page
   // opened over a game wants to go back to.

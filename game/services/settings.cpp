@@ -127,13 +127,57 @@ bool IsiPhone(std::string_view platformName, const BuildSettings& settings) {
   return platformName == "iOS" && settings.aspectTenths > 15;
 }
 
-uint64_t fromtocolor(engine::DisplayObject& object, Rgb from, Rgb to, double time, double delay, std::string easing) {
-  object.fill.r = float(from.r), object.fill.g = float(from.g), object.fill.b = float(from.b);
-  return engine::tweens().to(object, {.props = {{engine::Prop::FillR, to.r}, {engine::Prop::FillG, to.g},
-                                                {engine::Prop::FillB, to.b}},
-                                      .time = time,
-                                      .delay = delay,
-                                      .transition = engine::Easing(easing)});
+namespace {
+
+// The progress of one colour change, kept apart from the coloured object's own tweens.
+// Each step writes the colour it stands for; once the object is gone the change ends.
+class ColorProgress : public engine::DisplayObject {
+ public:
+  ColorProgress(engine::Handle<> target, TextColored* text, Rgb from, Rgb to)
+      : target_(std::move(target)), text_(text), from_(from), to_(to) {}
+
+  void set(engine::Prop p, double v) override {
+    engine::DisplayObject::set(p, v);
+    auto object = target_.lock();
+    if (!object) {
+      retireOwnership();  // the tween goes with it
+      return;
+    }
+    const engine::Color c{float(from_.r + v * (to_.r - from_.r)), float(from_.g + v * (to_.g - from_.g)),
+                          float(from_.b + v * (to_.b - from_.b)), object->fill.a};
+    if (text_)
+      text_->setTextColor(c);
+    else
+      object->fill.r = c.r, object->fill.g = c.g, object->fill.b = c.b;
+  }
+
+ private:
+  engine::Handle<> target_;
+  TextColored* text_;  // the object itself, seen as a text, when it is one
+  Rgb from_, to_;
+};
+
+}  // namespace
+
+uint64_t fromtocolor(engine::DisplayObject& object, Rgb from, Rgb to, double time, double delay, std::string easing,
+                     engine::OwnerToken owner) {
+  if (object.weak_from_this().expired() || object.removed()) {
+    engine::logLine("settings: fromtocolor on \"" + object.name +
+                    "\", which is not held by a handle or already removed; ignored");
+    return 0;
+  }
+  // Decided once, here: a text colour when the object offers one, else the fill.
+  auto progress = std::make_shared<ColorProgress>(engine::Handle<>(object.shared_from_this()),
+                                                  dynamic_cast<TextColored*>(&object), from, to);
+  progress->name = "colour of " + object.name;
+  progress->x = 0;
+  return engine::tweens().to(*progress, {.props = {{engine::Prop::X, 1}},
+                                         .time = time,
+                                         .delay = delay,
+                                         .transition = engine::Easing(easing),
+                                         // Holds the progress for as long as the tween runs.
+                                         .onComplete = [progress](engine::DisplayObject&) {},
+                                         .owner = owner.owned() ? owner : object.token()});
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/geometry.h"
+#include "engine/core/owner.h"
 #include "engine/store/json_value.h"
 
 namespace engine {
@@ -89,8 +91,21 @@ bool IsiPhone(std::string_view platformName, const BuildSettings& settings);
 struct Rgb {
   double r = 1, g = 1, b = 1;  // fractions 0..1
 };
-// Tweens the object's fill colour from one colour to another; answers the tween.
+
+// An object whose text has a colour of its own besides its fill (a styled label, whose
+// shadow keeps its colour). A plain text's fill is its text colour.
+class TextColored {
+ public:
+  virtual ~TextColored() = default;
+  virtual void setTextColor(const engine::Color& color) = 0;
+};
+
+// Moves the object's text colour (its fill when it has none) from one colour to another:
+// a progress value tweened from 0 to 1 after the delay, the colour from + progress ×
+// (to − from) at each step. The progress lives on an object of its own, so cancelling the
+// object's tweens leaves it running; it ends with the object and with `owner` when one is
+// given. Answers the tween, or 0 for an object not held by a handle.
 uint64_t fromtocolor(engine::DisplayObject& object, Rgb from = {1, 1, 1}, Rgb to = {0, 0, 0}, double time = 1000,
-                     double delay = 0, std::string easing = "linear");
+                     double delay = 0, std::string easing = "linear", engine::OwnerToken owner = {});
 
 }  // namespace game

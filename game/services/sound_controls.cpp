@@ -76,8 +76,10 @@ void SoundControls::play_effectseq(const std::pair<std::string, std::string>& na
     return it == effectRegistry_.end() ? nullptr : it->second;
   };
   auto second = find(names.second);
-  auto playSecond = [this, sequence, second](const engine::SoundEnded&) {
-    if (sequence != sequence_ || !second) return;
+  // Only a first part that played to its end goes on, and only while no stop-all, dispose
+  // or newer sequence has come since.
+  auto playSecond = [this, sequence, second](const engine::SoundEnded& ended) {
+    if (!ended.completed || sequence != sequence_ || !second) return;
     audio_.play(second, {.channel = kSequenceChannel,
                          .onComplete = [this](const engine::SoundEnded&) { onSoundComplete.emit(); },
                          .owner = life_.token()});
@@ -106,6 +108,7 @@ void SoundControls::stop_loop(std::optional<int> channel) {
 void SoundControls::play_music(std::optional<std::string> path) {
   if (path == currentMusicPath_) return;  // also while paused; both absent count as equal
   if (path) currentMusicPath_ = path;
+  ++sequence_;  // a sequence is stopped with the rest
   audio_.stopAll();
   music_ = audio_.loadStream(*currentMusicPath_);
   audio_.setVolume(kMusicChannel, kMusicVolume);

@@ -83,7 +83,7 @@ class SoundControls {
   std::optional<std::string> playingSingle_;
   std::optional<std::string> currentMusicPath_;
   engine::SoundPtr music_;
-  int sequence_ = 0;  // the sequence now on channel 7; an older one's second part never starts
+  int sequence_ = 0;  // the current generation of channel 7; an older one's second part never starts
 };
 
 }  // namespace game

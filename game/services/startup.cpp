@@ -7,6 +7,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/ads_library.h"
 #include "engine/platform/native_dialogs.h"
@@ -99,6 +100,9 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
     return g;
   }
   g.started = true;
+  const double now = o.calendarSeconds >= 0 ? o.calendarSeconds : calendarSecondsNow();
+  // Every launch draws anew; a test has seeded the generator already and keeps its seed.
+  if (!engine::rng().seeded()) engine::rng().seed(uint32_t(now));
   applyBuildSettings(g, o);
 
   dialogs.setStatusBarHidden(true);
@@ -158,7 +162,7 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   readLangPath(g);
   g.download_manager->download_language(g.language);
   g.analytics->selectContent("app_level", "start");
-  g.installTime = recordInstallTime(*g.preference, o.calendarSeconds >= 0 ? o.calendarSeconds : calendarSecondsNow());
+  g.installTime = recordInstallTime(*g.preference, now);
 
   if (!o.firstScene.empty()) scenes.gotoScene(o.firstScene);
   return g;

@@ -16,7 +16,7 @@ struct StartupOptions {
   bool fakeAds = false;  // the stand-in advert library (--fake-ads) counts as a device's
   int pixelWidth = 0, pixelHeight = 0;  // the screen; 0: the app's content size
   std::string firstScene = "Scenes.landing";
-  double calendarSeconds = -1;  // now, for the install day; < 0: the system's clock
+  double calendarSeconds = -1;  // now, for the install day and the random seed; < 0: the system's clock
 };
 
 Globals& startup(engine::App& app, const StartupOptions& options = {});

@@ -1,6 +1,7 @@
 #include "game/kit/characters/book.h"
 
 #include "engine/anim/tweens.h"
+#include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/kit/kit_sound.h"
@@ -111,7 +112,9 @@ void Book::spawn() {
 std::shared_ptr<Book> cheerWithBook(engine::Group& parent, CheerOptions options) {
   auto book = Book::construct();
   parent.insert(book);
-  const engine::Rect area = actualContent();
+  const auto& config = engine::App::current().config();
+  const engine::Rect area =
+      options.byContentArea ? engine::Rect{0, 0, config.contentWidth, config.contentHeight} : actualContent();
   book->x = 0.15 * area.width();
   book->y = area.height();
   engine::Handle<Book> weak(book);

@@ -65,6 +65,7 @@ class Book : public engine::Group {
 struct CheerOptions {
   double dropDelay = 2000;       // before the book drops away
   bool sequenceBeforeSay = false;  // the puzzle board plays the sound first
+  bool byContentArea = false;      // placed by the content area, not the visible screen (the puzzle board)
 };
 
 // The cheer every game runs with the book: build it at the bottom edge, pop it up, say a

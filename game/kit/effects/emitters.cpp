@@ -15,7 +15,6 @@
 #include "engine/physics/physics.h"
 #include "game/kit/effects/blend_group.h"
 #include "game/kit/kit_sound.h"
-#include "game/kit/screen_area.h"
 #include "game/kit/widgets/styled_text.h"
 #include "game/services/theme_config.h"
 #include "game/services/globals.h"
@@ -126,7 +125,7 @@ void ParticleEmitter::emitBalloon(engine::Group& group) {
   auto balloon = engine::Image::construct(&group, settings.particleImage, theme.baloonWidth, theme.baloonHeight);
   balloon->name = "balloon";
   balloon->anchorX = balloon->anchorY = 0.5;
-  balloon->x = across(150, actualContent().width(), 150);
+  balloon->x = across(150, engine::App::current().config().contentWidth, 150);
   balloon->y = -engine::rng().randint(20, 100);
   balloon->rotation = angle;
   const double scale = engine::rng().randint(80, 150) / 100.0;
@@ -160,7 +159,7 @@ void ParticleEmitter::emitConfetti() {
   const auto& colors = globals().colors;
   if (!colors.empty())
     piece->fill = engine::colorFromHex(colors[size_t(engine::rng().randint(0, int(colors.size()) - 1))]).value_or(engine::Color{});
-  piece->x = across(30, actualContent().width(), 30);
+  piece->x = across(30, engine::App::current().config().contentWidth, 30);
   piece->y = -engine::rng().randint(20, 150);
   piece->rotation = angle;
   // A weightless piece would never fall in this physics engine: unit density falls the same.

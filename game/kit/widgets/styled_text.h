@@ -9,6 +9,7 @@
 #include "engine/display/object.h"
 #include "engine/display/snapshot.h"
 #include "engine/display/text.h"
+#include "game/services/settings.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ struct TextStyle {
   std::optional<engine::Color> rgb;
 };
 
-class StyledText : public engine::Group {
+class StyledText : public engine::Group, public TextColored {
  public:
   // `parent` may be null: the caller inserts the label itself.
   static std::shared_ptr<StyledText> renderWithStyle(engine::Group* parent, const std::string& text, double size,
@@ -33,6 +34,7 @@ class StyledText : public engine::Group {
   void setText(const std::string& text);
   // The shadow stays black. An unreadable colour logs one line and changes nothing.
   void setTextColor(std::string_view hex);
+  void setTextColor(const engine::Color& color) override { mainText->fill = color; }
 
   std::shared_ptr<engine::Text> mainText, shadowText;
   // The gloss: a picture of the text taken once, lit by a gradient and added on top. It

@@ -402,6 +402,25 @@ TEST(SceneManager, UnknownScenesAndSelfMovesAreLoggedAndIgnored) {
   EXPECT_EQ(l.take(), "");
 }
 
+TEST(SceneManager, AnUnknownNameLeavesAShownOverlayInPlace) {
+  Harness h;
+  Lifecycle l;
+  l.add(h, "game");
+  l.add(h, "break");
+  h.start("game");
+  h.scenes().showOverlay("break");
+  h.settle();
+  l.take();
+  const size_t lines = h.log().lines().size();
+  h.scenes().gotoScene("Scenes.nowhere");
+  h.scenes().showOverlay("Scenes.nowhere");
+  h.settle();
+  EXPECT_EQ(h.log().lines().size(), lines + 2);  // one line each
+  EXPECT_EQ(h.scenes().overlayName(), "break");
+  EXPECT_EQ(h.scenes().currentSceneName(), "game");
+  EXPECT_EQ(l.take(), "");
+}
+
 TEST(SceneManager, ScenesLiveBelowWhatIsPutOnTheStage) {
   Harness h;
   auto wait = box(h.stage(), "wait layer", 0, 0, 1024, 768);

@@ -47,4 +47,27 @@ TEST(PuzzleDifficultyPanel, ATapInABoxSquareMovesTheTickSavesAndCloseGoesBack) {
   EXPECT_TRUE(app.reach(game::kPickerScene));
 }
 
+TEST(PuzzleDifficultyPanel, TheCloseImageClicksAndTheBackKeyGoesBackSilently) {
+  const struct {
+    bool backKey;
+    int clicks;
+  } ways[] = {{false, 1}, {true, 0}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.backKey ? "back key" : "close image");
+    GameApp app;
+    auto& g = app.launch();
+    ASSERT_TRUE(app.h().tapOn("card Scenes.Puzzle.main-menu"));
+    ASSERT_TRUE(app.reach(game::kPickerScene));
+    g.Director->animateBottomTo(game::kDifficultyScene);
+    ASSERT_TRUE(app.reach(game::kDifficultyScene));
+    const int before = app.plays("button");
+    if (way.backKey)
+      app.h().pressKey("back");
+    else
+      ASSERT_TRUE(app.h().tapOn("close"));
+    EXPECT_TRUE(app.reach(game::kPickerScene));
+    EXPECT_EQ(app.plays("button"), before + way.clicks);
+  }
+}
+
 }  // namespace

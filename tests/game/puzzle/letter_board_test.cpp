@@ -6,7 +6,9 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/testing/harness.h"
+#include "engine/input/events.h"
 #include "game/puzzle/letter_board.h"
+#include "support/test_box.h"
 
 namespace {
 
@@ -99,6 +101,50 @@ TEST_F(BoardTest, TouchesBeforeLandingDoNothing) {
   EXPECT_EQ(board->pieces()[0].group->x, before.x);
   EXPECT_EQ(board->pieces()[0].group->y, before.y);
   EXPECT_TRUE(std::find(sounds.begin(), sounds.end(), "wrong") == sounds.end());
+}
+
+TEST_F(BoardTest, FlyingAndSnappedPiecesLetTouchesThrough) {
+  auto below = testing_support::box(h.stage(), "below", 0, 0, 1024, 768);
+  int touches = 0;
+  below->addTouchListener([&](engine::TouchEvent& e) {
+    if (e.phase == engine::TouchPhase::Began) ++touches;
+    return true;
+  });
+  build("A");
+  h.advance(5300);  // the pieces are on their way to the columns
+  ASSERT_FALSE(board->pieces()[0].landed);
+  Point at = centreOf(0);
+  h.tap(at.x, at.y);
+  EXPECT_EQ(touches, 1);
+
+  h.advance(kIntro - 5300);
+  const Point d = toSlot(0);
+  ASSERT_TRUE(dragBy(0, d.x, d.y));
+  EXPECT_EQ(touches, 1);  // the drag itself stayed with the piece
+  at = centreOf(0);
+  h.tap(at.x, at.y);
+  EXPECT_EQ(touches, 2);
+}
+
+TEST_F(BoardTest, QuickNameTapsPulseFromTheRestPoseAndNeverGrowTheLetter) {
+  build("A");
+  h.advance(kIntro);
+  auto whole = h.find("whole letter");
+  ASSERT_TRUE(whole);
+  const double x = whole->x, y = whole->y, scale = whole->xScale;
+  board->say_my_name();
+  h.advance(450);
+  EXPECT_NEAR(whole->xScale, 1.2 * scale, 1e-6);
+  for (int i = 0; i < 6; ++i) {
+    board->say_my_name();
+    h.advance(150);
+  }
+  EXPECT_GT(whole->xScale, scale);  // the last pulse is under way
+  h.advance(1000);
+  EXPECT_DOUBLE_EQ(whole->xScale, scale);
+  EXPECT_DOUBLE_EQ(whole->yScale, scale);
+  EXPECT_DOUBLE_EQ(whole->x, x);
+  EXPECT_DOUBLE_EQ(whole->y, y);
 }
 
 TEST_F(BoardTest, DropsReturnSilentlyOrWithWrongByTheDifficulty) {

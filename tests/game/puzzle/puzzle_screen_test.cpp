@@ -79,6 +79,23 @@ TEST(PuzzleScreen, LeavingMidCelebrationLeavesNoWaitNoBlockerAndNoTween) {
   EXPECT_TRUE(app.reach(game::kPuzzleScene));
 }
 
+TEST(PuzzleScreen, TheCheeringBookStandsByTheContentAreaOnAWideWindow) {
+  GameApp app;
+  app.launch({.windowWidth = 1600, .windowHeight = 768, .contentWidth = 1024, .contentHeight = 768});
+  ASSERT_GT(app.h().visibleArea().width(), 1500);
+  openLetter(app, 2);
+  app.h().advance(6000);
+  solve(app);
+  app.h().advance(1000 + 100);  // the cheer has begun
+  const auto& board = *screenOf(app)->board()->group();
+  std::vector<engine::ObjectPtr> books;
+  for (size_t i = 0; i < board.numChildren(); ++i)
+    if (board.child(i)->name == "book") books.push_back(board.child(i));
+  ASSERT_EQ(books.size(), 1u);
+  EXPECT_NEAR(books[0]->x, 0.15 * 1024, 1e-9);
+  EXPECT_EQ(books[0]->y, 768);
+}
+
 TEST(PuzzleScreen, PickerAndPuzzleTintAPositionAlike) {
   GameApp app;
   auto& g = app.launch();

@@ -1,6 +1,7 @@
 // The navigator: its records, the move each operation asks for, and params reaching the target.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/platform/native_dialogs.h"
@@ -50,6 +51,28 @@ TEST_F(DirectorTest, EveryMoveButTheJumpRecordsTheSceneItLeft) {
   EXPECT_EQ(director.currentScene, "Scenes.game");
   EXPECT_EQ(director.previousScene, "Scenes.menu");  // the jump kept it
   EXPECT_EQ(h.scenes().currentSceneName(), "Scenes.game");
+}
+
+TEST_F(DirectorTest, AnUnknownNameLogsOneLineAndChangesNothing) {
+  director.animateBottomTo("Scenes.menu");
+  h.settle();
+  director.showOverlay("Scenes.transition-helper-ADS");
+  h.settle();
+  const std::function<void(Navigator&)> moves[] = {
+      [](Navigator& d) { d.animateBottomTo("scene-main-menu"); },
+      [](Navigator& d) { d.showOverlay("scene-main-menu"); },
+      [](Navigator& d) { d.jumpToScene("scene-main-menu"); },
+  };
+  for (const auto& move : moves) {
+    const size_t lines = h.log().lines().size();
+    move(director);
+    h.settle();
+    EXPECT_EQ(h.log().lines().size(), lines + 1);
+    EXPECT_EQ(director.currentScene, "Scenes.transition-helper-ADS");
+    EXPECT_EQ(director.previousScene, "Scenes.menu");
+    EXPECT_EQ(h.scenes().currentSceneName(), "Scenes.menu");
+    EXPECT_EQ(h.scenes().overlayName(), "Scenes.transition-helper-ADS");
+  }
 }
 
 TEST_F(DirectorTest, GoingBackToThePreviousSceneByItsRecordReachesIt) {

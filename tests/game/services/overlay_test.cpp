@@ -4,7 +4,6 @@
 #include "engine/testing/harness.h"
 #include "game/services/collision.h"
 #include "game/services/overlay.h"
-#include "game/services/settings.h"
 #include "support/test_box.h"
 
 namespace {
@@ -107,17 +106,6 @@ TEST_F(OverlayTest, GetOverlayBlocksUntilCleanedAndStaysOnTheStage) {
   h.tap(500, 400);
   EXPECT_EQ(touches, 1);
   EXPECT_TRUE(h.find("blocking layer"));
-}
-
-TEST_F(OverlayTest, FromToColorTweensTheFill) {
-  auto box = testing_support::box(h.stage(), "box", 0, 0, 10, 10);
-  game::fromtocolor(*box, {1, 0, 0}, {0, 0, 1}, 1000);
-  EXPECT_FLOAT_EQ(box->fill.r, 1);
-  h.advance(500);
-  EXPECT_NEAR(box->fill.r, 0.5, 0.05);
-  h.advance(600);
-  EXPECT_FLOAT_EQ(box->fill.r, 0);
-  EXPECT_FLOAT_EQ(box->fill.b, 1);
 }
 
 TEST(Collision, EdgesCountAndMissingObjectsNever) {

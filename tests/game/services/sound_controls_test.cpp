@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/fake_backend.h"
@@ -99,6 +101,41 @@ TEST_F(SoundControlsTest, ASequencePlaysItsPartsOnChannelSevenAndACutOneNeverGoe
   finish(7);
   EXPECT_EQ(at(7), "item.mp3");
   EXPECT_EQ(plays("aplause.mp3"), 1);
+}
+
+TEST_F(SoundControlsTest, ASequenceHaltedByAnythingButItsOwnEndNeverPlaysItsSecondPart) {
+  bool musicOnNextCompletion = false;
+  sound.onSoundComplete.connect(engine::OwnerToken{}, [&] {
+    if (std::exchange(musicOnNextCompletion, false)) sound.play_music("music.mp3");
+  });
+  const struct {
+    const char* how;
+    std::function<void()> halt;
+  } cases[] = {
+      {"the stop-all of new music", [&] { sound.play_music("music.mp3"); }},
+      {"dispose", [&] { sound.dispose(); }},
+      {"a release of the first part", [&] { sound.dispose_sounds({"cheer"}); }},
+      {"a stop of its channel", [&] { audio.stop(7); }},
+      // It ended by itself, but new music stopped everything in the frame its end was heard.
+      {"new music in the frame of its end",
+       [&] {
+         sound.play_effect("click");
+         musicOnNextCompletion = true;
+         fake.finish(sound.effectChannel() - 1);
+         fake.finish(7);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    sound.set_stream(std::nullopt);
+    sound.prepare_effect({{"click", "click.mp3"}, {"cheer", "cheer.mp3"}, {"aplause", "aplause.mp3"}});
+    const int applause = plays("aplause.mp3");
+    sound.play_effectseq({"cheer", "aplause"});
+    h.frames(1);
+    c.halt();
+    h.frames(3);
+    EXPECT_EQ(plays("aplause.mp3"), applause);
+  }
 }
 
 TEST_F(SoundControlsTest, LoopsTurnThroughTheirChannels) {

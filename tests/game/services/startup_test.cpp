@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/fake_backend.h"
+#include "engine/core/random.h"
 #include "engine/platform/fake_ads_library.h"
 #include "engine/platform/system_facts.h"
 #include "engine/store/folders.h"
@@ -31,7 +32,7 @@ class StartupTest : public ::testing::Test {
   game::Globals& launch(const std::string& locale = "en", game::StartupOptions options = {},
                         const std::string& resources = "") {
     h.reset();
-    h = std::make_unique<engine::Harness>(engine::HarnessOptions{.resourceDir = resources});
+    h = std::make_unique<engine::Harness>(engine::HarnessOptions{.resourceDir = resources, .seed = harnessSeed});
     h->scenes().registerScene("Scenes.landing", engine::SceneHandlers{});
     h->app().service<engine::SystemFacts>().setLocaleLanguage(locale);
     audio = &engine::installFakeAudio(h->app().service<engine::Audio>());
@@ -46,6 +47,7 @@ class StartupTest : public ::testing::Test {
   testsupport::ScratchDir dir;
   std::unique_ptr<engine::Harness> h;
   engine::FakeAudioBackend* audio = nullptr;
+  std::optional<uint32_t> harnessSeed = 5489u;
 };
 
 TEST_F(StartupTest, AFirstStartOnARussianDevice) {
@@ -73,6 +75,20 @@ TEST_F(StartupTest, AFirstStartOnARussianDevice) {
   // Nothing pushed yet: a back press on the home scene quits.
   h->pressKey("back");
   EXPECT_TRUE(h->app().quitRequested());
+}
+
+TEST_F(StartupTest, EachLaunchSeedsTheGeneratorFromTheClockUnlessTheHarnessFixedIt) {
+  auto drawsAt = [this](double seconds) {
+    launch("en", {.calendarSeconds = seconds});
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(engine::rng().randint(0, 1000000));
+    return draws;
+  };
+  harnessSeed = std::nullopt;
+  EXPECT_EQ(drawsAt(1234), drawsAt(1234));
+  EXPECT_NE(drawsAt(1234), drawsAt(1235));
+  harnessSeed = 5489u;
+  EXPECT_EQ(drawsAt(1234), drawsAt(1235));
 }
 
 TEST_F(StartupTest, TheDeviceLocaleSettlesOnALanguageWithSpeech) {

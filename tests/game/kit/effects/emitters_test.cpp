@@ -3,6 +3,7 @@
 // claiming it, bodies leaving with their pieces, and narrow screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -200,6 +201,31 @@ TEST_F(KitEmitterTest, ConfettiFallsOnTheTopLevel) {
   EXPECT_EQ(physics.bodyCount(), 0u);
   EXPECT_EQ(ParticleEmitter::createEmitter(Kind::Confetti, {})->physics, nullptr);
   EXPECT_EQ(app.logged("needs a physics world"), 1);
+}
+
+TEST(KitEmitterWideTest, BalloonsAndConfettiStartAcrossTheContentWidthNotTheWindow) {
+  testsupport::GameApp app({.windowWidth = 1600, .windowHeight = 768, .contentWidth = 1024, .contentHeight = 768,
+                            .bare = true});
+  ASSERT_GT(app.h().visibleArea().width(), 1500);
+  auto& physics = app.h().app().service<engine::Physics>();
+  physics.start();
+  auto group = engine::Group::construct(&app.stage());
+  const struct {
+    Kind kind;
+    const char* name;
+    double margin;
+  } kinds[] = {{Kind::Balloon, "balloon", 150}, {Kind::Confetti, "confetti", 30}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.name);
+    auto e = ParticleEmitter::createEmitter(k.kind, balloonSettings(), &physics);
+    for (int i = 0; i < 40; ++i) e->emit(group.get(), 0, 0);
+    double widest = 0;
+    for (auto* parent : {static_cast<engine::Group*>(group.get()), &app.stage()})
+      for (auto& c : parent->children())
+        if (c->name == k.name) widest = std::max(widest, c->x);
+    EXPECT_GT(widest, 1024 - k.margin - 100);  // they do spread across it
+    EXPECT_LE(widest, 1024 - k.margin);
+  }
 }
 
 TEST(KitEmitterNarrowTest, AScreenNarrowerThanThreeHundredIsNoCrash) {
