@@ -11,9 +11,9 @@ App* gCurrent = nullptr;
 }
 
 App::App(AppConfig config) : config_(std::move(config)), clock_(config_.steppedClock) {
+  gCurrent = this;  // first: the stage takes this app's default anchor
   stage_ = Group::construct();
   stage_->name = "stage";
-  gCurrent = this;
 }
 
 App::~App() {

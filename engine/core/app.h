@@ -40,6 +40,10 @@ class App {
 
   const AppConfig& config() const { return config_; }
   AppConfig& mutableConfig() { return config_; }
+  // The anchor display objects take when made while this app runs: the centre unless the
+  // game says otherwise. It belongs to this app, so the next one starts at the centre again.
+  void setDefaultAnchor(double ax, double ay) { defaultAnchor_ = {ax, ay}; }
+  Point defaultAnchor() const { return defaultAnchor_; }
   FrameClock& clock() { return clock_; }
   Group& stage() { return *stage_; }
   const GroupPtr& stagePtr() { return stage_; }
@@ -90,6 +94,7 @@ class App {
   };
 
   AppConfig config_;
+  Point defaultAnchor_{0.5, 0.5};
   FrameClock clock_;
   GroupPtr stage_;
   std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];

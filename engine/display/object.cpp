@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/app.h"
 #include "engine/core/deferred.h"
 #include "engine/display/mask.h"
 #include "engine/display/media_draw.h"
@@ -9,18 +10,12 @@
 
 namespace engine {
 namespace {
-double gDefaultAnchorX = 0.5, gDefaultAnchorY = 0.5;
-}
+// The running app's default anchor; the centre when no app runs.
+Point defaultAnchor() { return App::exists() ? App::current().defaultAnchor() : Point{0.5, 0.5}; }
+}  // namespace
 
-DisplayObject::DisplayObject() : anchorX(gDefaultAnchorX), anchorY(gDefaultAnchorY) {}
+DisplayObject::DisplayObject() : anchorX(defaultAnchor().x), anchorY(defaultAnchor().y) {}
 DisplayObject::~DisplayObject() = default;
-
-void DisplayObject::setDefaultAnchor(double ax, double ay) {
-  gDefaultAnchorX = ax;
-  gDefaultAnchorY = ay;
-}
-double DisplayObject::defaultAnchorX() { return gDefaultAnchorX; }
-double DisplayObject::defaultAnchorY() { return gDefaultAnchorY; }
 
 void DisplayObject::setAlpha(double a) { alpha_ = std::clamp(a, 0.0, 1.0); }
 

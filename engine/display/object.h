@@ -30,7 +30,7 @@ class DisplayObject : public Owner, public std::enable_shared_from_this<DisplayO
   double x = 0, y = 0;
   double xScale = 1, yScale = 1;  // negative mirrors
   double rotation = 0;            // degrees, clockwise
-  double anchorX, anchorY;        // taken from the default anchor when made
+  double anchorX, anchorY;        // the running app's default anchor when made (App::setDefaultAnchor)
   bool isVisible = true;
   bool isHitTestable = false;     // invisible (alpha 0 or hidden) but still touchable
   Color fill;                     // tint multiplied into what the object draws
@@ -41,10 +41,6 @@ class DisplayObject : public Owner, public std::enable_shared_from_this<DisplayO
 
   double alpha() const { return alpha_; }
   void setAlpha(double a);  // clamped to 0..1
-
-  static void setDefaultAnchor(double ax, double ay);
-  static double defaultAnchorX();
-  static double defaultAnchorY();
 
   // Tree
   Group* parent() const { return parent_; }

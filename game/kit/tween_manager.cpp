@@ -61,6 +61,7 @@ KitTweenPtr TweenManager::to(const engine::ObjectPtr& object, KitTweenParams par
     engine::logLine("Transition Warning: Object Missing. Cancelling transition.");
     return nullptr;
   }
+  if (!params.owner.alive()) return nullptr;
   auto t = std::make_shared<KitTween>();
   for (const Field& f : kFields) {
     const auto& given = params.*f.member;
@@ -80,6 +81,7 @@ KitTweenPtr TweenManager::to(const engine::ObjectPtr& object, KitTweenParams par
   t->onFrac = std::move(params.onFrac);
   t->prevTime = app_.clock().now();
   t->obj = engine::Handle<>(object);
+  t->owner = std::move(params.owner);
   tweens_.push_back(t);
   return t;
 }
@@ -129,14 +131,38 @@ void TweenManager::resumeAll() {
   for (auto it = tweens_.rbegin(); it != tweens_.rend(); ++it) resume(*it);
 }
 
+void TweenManager::cancelOwnedBy(const engine::OwnerToken& owner) {
+  auto all = tweens_;
+  for (auto& t : all)
+    if (t->owner.sameLife(owner)) cancel(t);
+}
+
+size_t TweenManager::count() const {
+  return size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const KitTweenPtr& t) { return t->owner.alive(); }));
+}
+
+size_t TweenManager::countOwnedBy(const engine::OwnerToken& owner) const {
+  return size_t(std::count_if(tweens_.begin(), tweens_.end(),
+                              [&](const KitTweenPtr& t) { return t->owner.alive() && t->owner.sameLife(owner); }));
+}
+
 void TweenManager::frame(double now) {
   auto snapshot = tweens_;
   for (auto& t : snapshot) {
-    if (!t->live) continue;
+    // A tween whose owner has ended (also in one of its own callbacks) goes without a word.
+    auto ownerEnded = [&] {
+      if (t->owner.alive()) return false;
+      cancel(t);
+      return true;
+    };
+    if (!t->live || ownerEnded()) continue;
     if (t->isActive) {
       const double step = now - t->prevTime;
       auto object = t->obj.lock();
-      if (t->onStart && object) std::exchange(t->onStart, nullptr)(*object);
+      if (t->onStart && object) {
+        std::exchange(t->onStart, nullptr)(*object);
+        if (ownerEnded()) continue;
+      }
       t->timePassed += step;
       object = t->obj.lock();
       if (!object) {
@@ -149,6 +175,7 @@ void TweenManager::frame(double now) {
         if (e >= t->time) {
           for (auto& c : t->channels) apply(*object, c, c.end);
           if (t->onFrac && t->onFrac->fraction <= 1) std::exchange(t->onFrac, std::nullopt)->listener(*object);
+          if (ownerEnded()) continue;
           if (t->onComplete) t->onComplete(*object);
           cancel(t);
           continue;

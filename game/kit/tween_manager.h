@@ -4,7 +4,8 @@
 // still runs), paused time is never counted, positions and rotation apply as
 // differences (so other movers add up), and a removed object ends its tweens with a
 // console line and without onComplete. Easing comes from the engine's library with
-// parameters of its own (the slower outElastic).
+// parameters of its own (the slower outElastic). A tween given an owner (a scene's
+// token()) ends silently with it, before its next frame: nothing of it runs after.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ struct KitTweenParams {
     std::function<void(engine::DisplayObject&)> listener;
   };
   std::optional<Frac> onFrac;
+  engine::OwnerToken owner;  // unowned: it lives until it ends or its object goes
 };
 
 // A running tween, kept by the manager; callers may hold it as a handle.
@@ -52,6 +54,7 @@ struct KitTween {
   bool isActive = true;
   bool live = true;  // false once completed or cancelled
   engine::Handle<> obj;
+  engine::OwnerToken owner;
 };
 
 using KitTweenPtr = std::shared_ptr<KitTween>;
@@ -60,7 +63,8 @@ class TweenManager {
  public:
   explicit TweenManager(engine::App& app);
 
-  // Nothing (with a console line) for an object already removed.
+  // Nothing (with a console line) for an object already removed; nothing for an owner
+  // already ended.
   KitTweenPtr to(const engine::ObjectPtr& object, KitTweenParams params);
   // Puts the object at the given values (or moves it by the offsets) and tweens it back.
   KitTweenPtr from(const engine::ObjectPtr& object, KitTweenParams params);
@@ -70,7 +74,9 @@ class TweenManager {
   void cancelAll();
   void pauseAll();
   void resumeAll();
-  size_t count() const { return tweens_.size(); }
+  void cancelOwnedBy(const engine::OwnerToken& owner);
+  size_t count() const;
+  size_t countOwnedBy(const engine::OwnerToken& owner) const;
 
  private:
   void frame(double now);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/anim/sequence.h"
 #include "engine/anim/tweens.h"
 
 namespace game {
@@ -10,155 +11,140 @@ namespace {
 
 using engine::Prop;
 using engine::PropTarget;
+using engine::SequenceStep;
+using engine::SequenceTrack;
 
-struct Step {
-  double time;
-  std::vector<std::string> sounds;
-  // Targets from the resting pose and the face as it stands when the step starts.
-  std::function<std::vector<PropTarget>(const DancingFace&, const engine::DisplayObject&)> targets;
-  std::string easing = "outExpo";
-  std::function<void(const DancingFace&, engine::DisplayObject&)> after;  // set at the step's end
+using Face = std::shared_ptr<const DancingFace>;  // the resting pose, read as each step starts
+using OnStart = std::function<void(engine::DisplayObject&)>;
+
+// What a dance's steps need from the run: the resting pose and the named effects.
+struct Cues {
+  Face face;
+  std::function<void(std::string_view)> playEffect;
+
+  // Plays the named effects, as a step starts.
+  OnStart sounds(std::vector<std::string> names) const {
+    if (names.empty()) return nullptr;
+    return [play = playEffect, names](engine::DisplayObject&) {
+      for (const auto& name : names)
+        if (play) play(name);
+    };
+  }
 };
 
-using Track = std::vector<Step>;
-
 struct Choreography {
-  Track lead;                 // its end ends the dance
-  Track beside;               // runs alongside, if any
+  SequenceTrack lead;    // its end ends the dance
+  SequenceTrack beside;  // runs alongside, if any
   std::vector<std::string> openingSounds;
 };
 
-auto fixed(std::vector<std::pair<Prop, double>> targets) {
-  return [targets](const DancingFace&, const engine::DisplayObject&) {
-    std::vector<PropTarget> out;
-    for (auto [p, v] : targets) out.push_back({p, v});
-    return out;
-  };
+// A step of a dance: out-expo unless told otherwise, its targets taken as it starts from
+// the resting pose and the face as it stands.
+SequenceStep step(double time, OnStart sounds,
+                  std::function<std::vector<PropTarget>(const engine::DisplayObject&)> targets,
+                  engine::Easing easing = "outExpo") {
+  return {.targets = std::move(targets), .time = time, .transition = easing, .onStart = std::move(sounds)};
 }
 
-Choreography squeeze() {
-  auto step = [](std::string sound, double rotation, double sx, double sy) {
-    return Step{500, {sound}, [=](const DancingFace& f, const engine::DisplayObject&) {
-                  return std::vector<PropTarget>{{Prop::Rotation, rotation}, {Prop::XScale, sx * f.os}, {Prop::YScale, sy * f.os}};
-                }};
-  };
-  return {{step("squeeze1", -20, 0.8, 0.9), step("squeeze2", 20, 0.9, 0.8), step("squeeze3", 0, 1, 1)}, {}, {}};
+SequenceStep rotateTo(double time, OnStart sounds, double rotation) {
+  return {.to = {{Prop::Rotation, rotation}}, .time = time, .transition = "outExpo", .onStart = std::move(sounds)};
 }
 
-Choreography spin() {
-  Step whirl{1500, {"spin"}, fixed({{Prop::Rotation, 360}})};
-  whirl.after = [](const DancingFace&, engine::DisplayObject& o) { o.rotation = 0; };
-  return {{Step{500, {"jump"}, fixed({{Prop::Rotation, -20}})}, whirl, Step{500, {"jump"}, fixed({{Prop::Rotation, -20}})},
-           Step{500, {"jump"}, fixed({{Prop::Rotation, 20}})}, Step{500, {}, fixed({{Prop::Rotation, 0}})}},
+Choreography squeeze(const Cues& c) {
+  auto squeezed = [&](std::string sound, double rotation, double sx, double sy) {
+    return step(500, c.sounds({sound}), [f = c.face, rotation, sx, sy](const engine::DisplayObject&) {
+      return std::vector<PropTarget>{{Prop::Rotation, rotation}, {Prop::XScale, sx * f->os}, {Prop::YScale, sy * f->os}};
+    });
+  };
+  return {{squeezed("squeeze1", -20, 0.8, 0.9), squeezed("squeeze2", 20, 0.9, 0.8), squeezed("squeeze3", 0, 1, 1)}, {}, {}};
+}
+
+Choreography spin(const Cues& c) {
+  SequenceStep whirl = rotateTo(1500, c.sounds({"spin"}), 360);
+  whirl.onComplete = [](engine::DisplayObject& o) { o.rotation = 0; };
+  return {{rotateTo(500, c.sounds({"jump"}), -20), whirl, rotateTo(500, c.sounds({"jump"}), -20),
+           rotateTo(500, c.sounds({"jump"}), 20), rotateTo(500, nullptr, 0)},
           {},
           {}};
 }
 
-Choreography stretchJump() {
-  auto scaled = [](std::vector<std::pair<Prop, double>> byOs, std::vector<std::pair<Prop, double>> plain, bool fromOy,
-                   double oyOffset) {
-    return [=](const DancingFace& f, const engine::DisplayObject&) {
+Choreography stretchJump(const Cues& c) {
+  auto scaled = [f = c.face](std::vector<std::pair<Prop, double>> byOs, std::vector<std::pair<Prop, double>> plain,
+                             bool fromOy, double oyOffset) {
+    return [=](const engine::DisplayObject&) {
       std::vector<PropTarget> out;
-      for (auto [p, v] : byOs) out.push_back({p, v * f.os});
+      for (auto [p, v] : byOs) out.push_back({p, v * f->os});
       for (auto [p, v] : plain) out.push_back({p, v});
-      if (fromOy) out.push_back({Prop::Y, f.oy + oyOffset});
+      if (fromOy) out.push_back({Prop::Y, f->oy + oyOffset});
       return out;
     };
   };
-  return {{Step{700, {"move"}, scaled({{Prop::YScale, 0.8}}, {}, false, 0), "inBack"},
-           Step{700, {"jump"}, scaled({{Prop::YScale, 1.15}}, {{Prop::Rotation, 30}}, true, 150)},
-           Step{700, {"hello", "jump"}, scaled({{Prop::YScale, 0.9}, {Prop::XScale, 1.1}}, {{Prop::Rotation, -30}}, false, 0)},
-           Step{700, {"jump"}, scaled({{Prop::YScale, 1}, {Prop::XScale, 1}}, {{Prop::Rotation, 0}}, true, 0)}},
+  return {{step(700, c.sounds({"move"}), scaled({{Prop::YScale, 0.8}}, {}, false, 0), "inBack"),
+           step(700, c.sounds({"jump"}), scaled({{Prop::YScale, 1.15}}, {{Prop::Rotation, 30}}, true, 150)),
+           step(700, c.sounds({"hello", "jump"}),
+                scaled({{Prop::YScale, 0.9}, {Prop::XScale, 1.1}}, {{Prop::Rotation, -30}}, false, 0)),
+           step(700, c.sounds({"jump"}), scaled({{Prop::YScale, 1}, {Prop::XScale, 1}}, {{Prop::Rotation, 0}}, true, 0))},
           {},
           {}};
 }
 
-Choreography danceWalk() {
-  Track bounce;
+Choreography danceWalk(const Cues& c) {
+  const Face f = c.face;
+  SequenceTrack bounce;
   for (int i = 0; i < 9; ++i) {
-    bounce.push_back({250, {}, [](const DancingFace& f, const engine::DisplayObject&) {
-                        return std::vector<PropTarget>{{Prop::Y, f.oy - 50}};
-                      }});
-    bounce.push_back({250, {}, [](const DancingFace& f, const engine::DisplayObject&) {
-                        return std::vector<PropTarget>{{Prop::Y, f.oy}};
-                      }});
+    bounce.push_back(step(250, nullptr, [f](const engine::DisplayObject&) {
+      return std::vector<PropTarget>{{Prop::Y, f->oy - 50}};
+    }));
+    bounce.push_back(step(250, nullptr, [f](const engine::DisplayObject&) {
+      return std::vector<PropTarget>{{Prop::Y, f->oy}};
+    }));
   }
-  auto toX = [](double offset) {
-    return [offset](const DancingFace& f, const engine::DisplayObject&) {
-      return std::vector<PropTarget>{{Prop::X, f.ox + offset}};
-    };
+  auto toX = [f](double offset) {
+    return [f, offset](const engine::DisplayObject&) { return std::vector<PropTarget>{{Prop::X, f->ox + offset}}; };
   };
-  Step out{1500, {}, toX(-250)};
-  out.after = [](const DancingFace& f, engine::DisplayObject& o) { o.xScale = -f.os; };
-  Step across{2500, {}, toX(250)};
-  across.after = [](const DancingFace& f, engine::DisplayObject& o) { o.xScale = f.os; };
-  return {{out, across, Step{500, {}, toX(0)}}, bounce, {"dance"}};
+  SequenceStep out = step(1500, nullptr, toX(-250));
+  out.onComplete = [f](engine::DisplayObject& o) { o.xScale = -f->os; };  // mirrored
+  SequenceStep across = step(2500, nullptr, toX(250));
+  across.onComplete = [f](engine::DisplayObject& o) { o.xScale = f->os; };
+  return {{out, across, step(500, nullptr, toX(0))}, bounce, {"dance"}};
 }
 
-Choreography hop() {
+Choreography hop(const Cues& c) {
   struct Hop {
     bool takeOffFromCurrent;
     double takeOffX;  // offset from the current x, or from ox
     double landX, landY;
   };
   const Hop hops[] = {{true, -50, -100, 150}, {false, 100, 200, 100}, {false, 100, 0, 0}};
-  Track track;
+  const Face f = c.face;
+  SequenceTrack track;
   for (const auto& h : hops) {
-    track.push_back({200, {"jump"}, [](const DancingFace& f, const engine::DisplayObject&) {
-                       return std::vector<PropTarget>{{Prop::YScale, 0.8 * f.os}};
-                     }});
-    track.push_back({200, {}, [h](const DancingFace& f, const engine::DisplayObject& o) {
-                       const double x = h.takeOffFromCurrent ? o.x + h.takeOffX : f.ox + h.takeOffX;
-                       return std::vector<PropTarget>{{Prop::YScale, 1.1 * f.os}, {Prop::Y, o.y - 100}, {Prop::X, x}};
-                     }});
-    track.push_back({200, {}, [h](const DancingFace& f, const engine::DisplayObject&) {
-                       return std::vector<PropTarget>{{Prop::YScale, 0.8 * f.os}, {Prop::X, f.ox + h.landX}, {Prop::Y, f.oy + h.landY}};
-                     }});
-    track.push_back({600, {}, [](const DancingFace& f, const engine::DisplayObject&) {
-                       return std::vector<PropTarget>{{Prop::YScale, f.os}};
-                     }, "outElastic"});
+    track.push_back(step(200, c.sounds({"jump"}), [f](const engine::DisplayObject&) {
+      return std::vector<PropTarget>{{Prop::YScale, 0.8 * f->os}};
+    }));
+    track.push_back(step(200, nullptr, [f, h](const engine::DisplayObject& o) {
+      const double x = h.takeOffFromCurrent ? o.x + h.takeOffX : f->ox + h.takeOffX;
+      return std::vector<PropTarget>{{Prop::YScale, 1.1 * f->os}, {Prop::Y, o.y - 100}, {Prop::X, x}};
+    }));
+    track.push_back(step(200, nullptr, [f, h](const engine::DisplayObject&) {
+      return std::vector<PropTarget>{{Prop::YScale, 0.8 * f->os}, {Prop::X, f->ox + h.landX}, {Prop::Y, f->oy + h.landY}};
+    }));
+    track.push_back(step(600, nullptr, [f](const engine::DisplayObject&) {
+      return std::vector<PropTarget>{{Prop::YScale, f->os}};
+    }, "outElastic"));
   }
   return {track, {}, {}};
 }
 
-Choreography choreographyOf(Dance dance) {
+Choreography choreographyOf(Dance dance, const Cues& cues) {
   switch (dance) {
-    case Dance::Squeeze: return squeeze();
-    case Dance::Spin: return spin();
-    case Dance::StretchJump: return stretchJump();
-    case Dance::Dance: return danceWalk();
-    case Dance::Hop: return hop();
+    case Dance::Squeeze: return squeeze(cues);
+    case Dance::Spin: return spin(cues);
+    case Dance::StretchJump: return stretchJump(cues);
+    case Dance::Dance: return danceWalk(cues);
+    case Dance::Hop: return hop(cues);
   }
-  return squeeze();
-}
-
-struct Run {
-  engine::Tweens* tweens;
-  std::shared_ptr<DancingFace> face;
-  DanceHooks hooks;
-};
-
-// Runs the track's steps one after the other from `index`. A step's targets are taken
-// as it starts, from the pose the step before left exactly.
-void play(const std::shared_ptr<Run>& run, const std::shared_ptr<const Track>& track, size_t index,
-          std::function<void()> done) {
-  if (index == track->size()) {
-    if (done) done();
-    return;
-  }
-  const Step& step = (*track)[index];
-  for (const auto& sound : step.sounds)
-    if (run->hooks.playEffect) run->hooks.playEffect(sound);
-  engine::TweenParams params;
-  params.props = step.targets(*run->face, *run->face->face);
-  params.time = step.time;
-  params.transition = engine::Easing(step.easing);
-  params.owner = run->hooks.owner;
-  params.onComplete = [run, track, index, done](engine::DisplayObject& object) {
-    if (const auto& after = (*track)[index].after) after(*run->face, object);
-    play(run, track, index + 1, done);
-  };
-  run->tweens->to(run->face->face, std::move(params));
+  return squeeze(cues);
 }
 
 }  // namespace
@@ -170,34 +156,28 @@ std::span<const Dance> celebrations() {
 }
 
 double danceLength(Dance dance) {
-  double total = 0;
-  for (const auto& step : choreographyOf(dance).lead) total += step.time;
-  return total;
+  return engine::sequenceLength(choreographyOf(dance, {std::make_shared<DancingFace>(), nullptr}).lead);
 }
 
 bool startDance(engine::Tweens& tweens, const std::shared_ptr<DancingFace>& face, Dance dance, double leadInMs,
                 DanceHooks hooks) {
   if (!face || !face->face || face->isAnimating) return false;
   face->isAnimating = true;
-  auto run = std::make_shared<Run>(Run{&tweens, face, std::move(hooks)});
-  Choreography plan = choreographyOf(dance);
-  auto lead = std::make_shared<const Track>(std::move(plan.lead));
-  auto opening = plan.openingSounds;
-  engine::TweenParams wait;
-  wait.time = 0;
-  wait.delay = leadInMs;
-  wait.owner = run->hooks.owner;
-  auto beside = std::make_shared<const Track>(std::move(plan.beside));
-  wait.onComplete = [run, lead, beside, opening](engine::DisplayObject&) {
-    for (const auto& sound : opening)
-      if (run->hooks.playEffect) run->hooks.playEffect(sound);
-    if (!beside->empty()) play(run, beside, 0, nullptr);
-    play(run, lead, 0, [run] {
-      run->face->isAnimating = false;
-      if (run->hooks.onAnimationFinished) run->hooks.onAnimationFinished();
-    });
-  };
-  tweens.to(face->face, std::move(wait));
+  const Cues cues{face, hooks.playEffect};
+  Choreography plan = choreographyOf(dance, cues);
+  engine::SequenceTrack steps;
+  steps.push_back({.delay = leadInMs});
+  // The lead-in over: the opening sounds, the track alongside, then the lead's first step.
+  steps.push_back({.onStart = cues.sounds(plan.openingSounds), .alongside = {std::move(plan.beside)}});
+  for (auto& s : plan.lead) steps.push_back(std::move(s));
+  engine::playSequence(tweens, face->face,
+                       {.steps = std::move(steps),
+                        .onComplete =
+                            [face, finished = std::move(hooks.onAnimationFinished)](engine::DisplayObject&) {
+                              face->isAnimating = false;
+                              if (finished) finished();
+                            },
+                        .owner = hooks.owner});
   return true;
 }
 

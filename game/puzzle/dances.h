@@ -1,6 +1,7 @@
 #pragma once
-// The five dances a finished letter's face plays: chains of tweens on the face group,
-// each from wherever the face stands, ending back at its resting place and scale.
+// The five dances a finished letter's face plays: step tables run as engine sequences on
+// the face group, each step from wherever the face stands, ending back at its resting
+// place and scale.
 #include <functional>
 #include <memory>
 #include <span>

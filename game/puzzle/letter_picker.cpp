@@ -26,11 +26,6 @@ constexpr double kSilhouetteScale = 0.3;
 
 }  // namespace
 
-std::optional<int>& LetterPicker::rememberedPage() {
-  static std::optional<int> page;
-  return page;
-}
-
 void LetterPicker::create(engine::SceneEvent&) {
   auto& g = globals();
   view().insert(Background::construct());
@@ -53,7 +48,7 @@ void LetterPicker::create(engine::SceneEvent&) {
     slider_->onMoved.connect(token(), [this](SliderPage&, const std::string& dir) {
       squeeze(slider_->currentPage(), dir == "left");
     });
-    if (rememberedPage()) slider_->jumpToSlide(openingPage(rememberedPage(), slider_->pageCount()), 0);
+    if (g.G_SLIDE_INDEX) slider_->jumpToSlide(openingPage(g.G_SLIDE_INDEX, slider_->pageCount()), 0);
   }
   BackButton::construct(view(), g.Director->home, SceneParams{.name = "button-home"});
 }
@@ -110,7 +105,7 @@ void LetterPicker::open(const PickerLetter& letter) {
   auto& g = globals();
   g.sound_controls->play_effect("button");
   g.analytics->selectContent("puzzle_selection", letter.id);
-  rememberedPage() = letter.page;
+  g.G_SLIDE_INDEX = letter.page;
   g.Director->animateBottomTo(kPuzzleScene, SceneParams{.selected_object = letter.id,
                                                         .selected_object_index = letter.position,
                                                         .color = themeConfig(g.app).colorForPosition(letter.position)});

@@ -3,7 +3,6 @@
 // silhouettes, five to a page of the kit's carousel (dots, arrows, swipes); a tap opens
 // the letter's puzzle. It reopens on the page of the letter last tapped, for the rest of
 // the run.
-#include <optional>
 #include <vector>
 
 #include "game/services/game_scene.h"
@@ -21,8 +20,6 @@ class LetterPicker : public GameScene {
 
   int page() const { return slider_ ? slider_->currentPage() : 1; }
   const std::shared_ptr<Slider>& slider() const { return slider_; }
-  // The page of the letter last tapped in the picker, for the run; unset at start.
-  static std::optional<int>& rememberedPage();
 
  protected:
   void leaving(engine::SceneEvent& e) override;

@@ -1,22 +1,14 @@
 #include "game/services/globals.h"
 
 #include "engine/core/app.h"
-#include "engine/display/object.h"
 #include "engine/platform/ads_library.h"
 #include "engine/store/preferences.h"
 #include "game/services/theme_paths.h"
 
 namespace game {
 
-Globals::Globals(engine::App& app)
-    : app(app),
-      selected_size(possibleSizes().front()),
-      savedAnchorX_(engine::DisplayObject::defaultAnchorX()),
-      savedAnchorY_(engine::DisplayObject::defaultAnchorY()) {}
-
-// Start-up centres the default anchor for the whole run; the next app starts as the
-// engine does.
-Globals::~Globals() { engine::DisplayObject::setDefaultAnchor(savedAnchorX_, savedAnchorY_); }
+Globals::Globals(engine::App& app) : app(app), selected_size(possibleSizes().front()) {}
+Globals::~Globals() = default;  // here, where the services the header only names are known
 
 Globals& globals() { return engine::App::current().service<Globals>(); }
 

@@ -78,8 +78,9 @@ struct Globals {
   std::span<const LetterRow> letters_to_code = latinLetters();
   double installTime = 0;
 
- private:
-  double savedAnchorX_, savedAnchorY_;
+  // The page of the letter last tapped in the letter picker: unset at start, kept for the
+  // run (the documented name without the leading underscore that C++ reserves).
+  std::optional<int> G_SLIDE_INDEX;
 };
 
 // The running app's globals.

@@ -124,7 +124,7 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   g.config = readConfig(*g.preference);
   g.possible_sizes = possibleSizes();
   g.selected_size = selectGridSize(g.preference->getValue("selected_size"));
-  engine::DisplayObject::setDefaultAnchor(0.5, 0.5);
+  app.setDefaultAnchor(0.5, 0.5);
 
   // Immersive mode after every system event and volume key; neither listener claims.
   input.addSystemListener([&dialogs](const engine::SystemEvent&) { dialogs.applyImmersiveMode(); }, g.life.token());

@@ -18,10 +18,9 @@ struct MeshTest : ::testing::Test {
   App app{{.windowWidth = 200, .windowHeight = 100, .headless = true, .steppedClock = true,
            .contentWidth = 200, .contentHeight = 100, .resourceDir = scratchDir("mesh")}};
   void SetUp() override {
-    DisplayObject::setDefaultAnchor(0, 0);
+    app.setDefaultAnchor(0, 0);
     RectShape::construct(&app.stage(), 0, 0, 200, 100);
   }
-  void TearDown() override { DisplayObject::setDefaultAnchor(0.5, 0.5); }
 };
 
 TEST_F(MeshTest, StripDrawsAndHitsWhereItsVerticesAreAndFollowsAnEdit) {

@@ -64,6 +64,20 @@ TEST(DisplayTree, AnchorsAndGroupWidthRescale) {
   EXPECT_NEAR(p.x, 0, 1e-9);
 }
 
+TEST(DisplayTree, NewObjectsTakeTheRunningAppsDefaultAnchorAndTheNextAppStartsCentred) {
+  {
+    App app({.steppedClock = true});
+    app.setDefaultAnchor(0, 1);
+    auto box = makeIn<Box>(&app.stage());
+    EXPECT_EQ(box->anchorX, 0);
+    EXPECT_EQ(box->anchorY, 1);
+  }
+  App next({.steppedClock = true});
+  auto box = makeIn<Box>(&next.stage());
+  EXPECT_EQ(box->anchorX, 0.5);
+  EXPECT_EQ(box->anchorY, 0.5);
+}
+
 TEST(DisplayTree, PhaseHooksRunInFrameOrderWhileOwned) {
   App app({.steppedClock = true});
   std::string order;

@@ -26,10 +26,9 @@ struct RenderTest : ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(screen.ready());
-    DisplayObject::setDefaultAnchor(0, 0);
+    app.setDefaultAnchor(0, 0);
     RectShape::construct(&app.stage(), 0, 0, 200, 100);  // white backdrop
   }
-  void TearDown() override { DisplayObject::setDefaultAnchor(0.5, 0.5); }
   // The pixel at the centre of a content point.
   static Rgba at(const Pixels& p, double cx, double cy) { return p.at(int(cx * 2), int(cy * 2)); }
   std::shared_ptr<RectShape> rect(Group* parent, double x, double y, double w, double h, Color c) {
@@ -73,7 +72,7 @@ TEST_F(RenderTest, GroupAlphaAndFillTintMultiply) {
 }
 
 TEST_F(RenderTest, TransformsPlaceAnchorsRotationAndMirroring) {
-  DisplayObject::setDefaultAnchor(0.5, 0.5);
+  app.setDefaultAnchor(0.5, 0.5);
   auto r = rect(&app.stage(), 100, 50, 40, 10, {0, 0, 1, 1});
   r->rotation = 90;  // now 10 wide, 40 tall, centred on (100, 50)
   auto g = Group::construct(&app.stage());
@@ -205,7 +204,7 @@ TEST_F(RenderTest, ContainerClipsItsChildren) {
 }
 
 TEST_F(RenderTest, TurnedContainersClipToTheirExactShape) {
-  DisplayObject::setDefaultAnchor(0.5, 0.5);
+  app.setDefaultAnchor(0.5, 0.5);
   auto diamond = Container::construct(&app.stage(), 40, 40);
   diamond->x = 50;
   diamond->y = 50;

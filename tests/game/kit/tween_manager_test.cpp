@@ -1,7 +1,10 @@
 // The kit's tween manager: its timer use, onStart during the delay, pauses not counted,
-// fractions, from, positions adding up as differences, the slower outElastic, and objects
-// removed mid-flight.
+// fractions, from, positions adding up as differences, the slower outElastic, objects
+// removed mid-flight and owners ending.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 #include "engine/anim/easing.h"
 #include "engine/display/shapes.h"
@@ -151,6 +154,50 @@ TEST_F(KitTweenManagerTest, ARemovedObjectCancelsWithoutOnComplete) {
   EXPECT_EQ(app.logged("Transition Warning: Object Missing. Cancelling transition."), 1);
   EXPECT_EQ(tw.count(), 0u);
   EXPECT_EQ(tw.to(b, {.x = 1}), nullptr);
+}
+
+TEST_F(KitTweenManagerTest, AnOwnedTweenEndsSilentlyWithItsOwner) {
+  using End = std::function<void(game::TweenManager&, std::unique_ptr<engine::Owner>&)>;
+  const struct {
+    const char* how;
+    End end;
+  } cases[] = {
+      {"owner gone", [](game::TweenManager&, std::unique_ptr<engine::Owner>& owner) { owner.reset(); }},
+      {"owner's show ends", [](game::TweenManager&, std::unique_ptr<engine::Owner>& owner) { owner->endOwnership(); }},
+      {"cancelled by owner",
+       [](game::TweenManager& tw, std::unique_ptr<engine::Owner>& owner) { tw.cancelOwnedBy(owner->token()); }},
+  };
+  int calls = 0;
+  auto count = [&](engine::DisplayObject&) { ++calls; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto owner = std::make_unique<engine::Owner>();
+    auto owned = box(), unowned = box();
+    tw.to(owned, {.x = 200, .time = 1000, .onComplete = count, .onFrac = KitTweenParams::Frac{0.8, count},
+                  .owner = owner->token()});
+    tw.to(unowned, {.x = 200, .time = 1000});
+    app.h().advance(500);
+    EXPECT_EQ(tw.countOwnedBy(owner->token()), 1u);
+    c.end(tw, owner);
+    const double x = owned->x;
+    app.h().advance(1000);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(owned->x, x);
+    EXPECT_EQ(unowned->x, 200);
+    EXPECT_EQ(tw.count(), 0u);
+  }
+  // An owner ended before starts nothing; one ended in the tween's own onStart stops it there.
+  engine::Owner retired;
+  retired.retireOwnership();
+  EXPECT_EQ(tw.to(box(), {.x = 1, .owner = retired.token()}), nullptr);
+  engine::Owner scene;
+  auto b = box();
+  tw.to(b, {.x = 300, .time = 100, .onStart = [&](engine::DisplayObject&) { scene.endOwnership(); },
+            .onComplete = count, .owner = scene.token()});
+  app.h().advance(300);
+  EXPECT_EQ(b->x, 100);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(app.logged("Transition Warning"), 0);
 }
 
 TEST_F(KitTweenManagerTest, AllAtOnce) {

@@ -61,7 +61,6 @@ TEST(PuzzleRoad, PickSolveCelebrateNextAndBackInALatinAndACyrillicLanguage) {
   } cases[] = {{"en", "English"}, {"ru", "Russian"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
-    game::LetterPicker::rememberedPage().reset();
     Road road;
     auto& app = road.app;
     auto& g = app.launch({.locale = c.locale});

@@ -68,7 +68,7 @@ TEST_F(StartupTest, AFirstStartOnARussianDevice) {
   EXPECT_EQ(g.Director->previousScene, "Scenes.landing");
   EXPECT_EQ(g.Director->currentScene, "Scenes.landing");
   EXPECT_EQ(h->scenes().currentSceneName(), "Scenes.landing");
-  EXPECT_DOUBLE_EQ(engine::DisplayObject::defaultAnchorX(), 0.5);
+  EXPECT_DOUBLE_EQ(h->app().defaultAnchor().x, 0.5);
   EXPECT_TRUE(g.device.isSimulator);
   EXPECT_FALSE(g.ads->canShowInterstitial());  // no library on the desktop
   EXPECT_EQ(lines(), 0u) << h->log().lines().front();
