@@ -1,6 +1,7 @@
 #pragma once
 // Saves what a display object draws (with its children) as a PNG: its content bounds at the
-// screen's pixel density, transparent where it draws nothing.
+// screen's pixel density, transparent where it draws nothing. An existing file is replaced
+// whole: readers find the old picture or the new one, never a part.
 #include <string>
 
 #include "engine/store/folders.h"

@@ -47,6 +47,17 @@ TexturePtr Textures::image(const std::string& path) {
   return tex;
 }
 
+TexturePtr Textures::file(const std::filesystem::path& path, double pixelsPerUnit) {
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) {
+    logLine("image cannot be read: " + path.string() + " (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  TexturePtr tex = Texture::fromSurface(surface, pixelsPerUnit, path.c_str());
+  SDL_FreeSurface(surface);
+  return tex;
+}
+
 // Removed objects are freed at the end of the frame that runs (or the next one, when
 // asked between frames); a frame later they surely are.
 void Textures::purgeUnusedSoon() { purgeAfterFrame_ = app_.clock().frameCount() + 1; }

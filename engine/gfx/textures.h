@@ -3,6 +3,7 @@
 // variant the screen asks for. Entries nobody holds any more go on purgeUnused().
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +22,10 @@ class Textures : public Owner {
   // `path` is relative to the resource directory. A missing or unreadable file logs
   // one line naming it and gives nullptr.
   TexturePtr image(const std::string& path);
+  // A file outside the resource tree (a picture the game cached in its temporary folder),
+  // read as it is and not cached; pixelsPerUnit of its pixels make one base unit. A
+  // missing or undecodable file logs one line naming it and gives nullptr.
+  TexturePtr file(const std::filesystem::path& path, double pixelsPerUnit = 1);
   // Drops every cached texture that only the cache still holds (a scene has gone).
   void purgeUnused();
   // The same once objects removed by now are surely freed: at the start of the frame

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/log.h"
 #include "engine/display/container.h"
 #include "engine/display/save_image.h"
@@ -83,6 +87,26 @@ TEST_F(SnapshotTest, SaveImageWritesTheObjectsBoundsToTheTemporaryFolder) {
   EXPECT_FALSE(saveImage(*empty, "empty.png"));
   EXPECT_TRUE(log.contains("empty.png"));
   EXPECT_FALSE(fileExists(pathFor("empty.png", BaseDir::Temporary)));
+}
+
+// Saving over a picture puts a whole new file in its place: whoever was reading the old one
+// (the next visit loading a cached outline) reads it to its end, and no part file remains.
+TEST_F(SnapshotTest, SavingOverAPictureReplacesItWhole) {
+  auto big = rect(&app.stage(), 50, 50, 80, 60, {1, 0, 0, 1});
+  ASSERT_TRUE(saveImage(*big, "cached.png"));
+  const std::filesystem::path file = pathFor("cached.png", BaseDir::Temporary);
+  const auto oldSize = std::filesystem::file_size(file);
+  std::ifstream reader(file, std::ios::binary);
+  ASSERT_TRUE(reader);
+
+  auto small = rect(&app.stage(), 20, 20, 10, 10, {0, 0, 1, 1});
+  ASSERT_TRUE(saveImage(*small, "cached.png"));
+  const std::string old{std::istreambuf_iterator<char>(reader), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(old.size(), oldSize);
+  Pixels p = loadPng(file.string());
+  EXPECT_EQ(p.width, 10);
+  EXPECT_TRUE(near(p.at(5, 5), kBlue));
+  EXPECT_EQ(listDirectory(file.parent_path()), std::vector<std::string>{"cached.png"});
 }
 
 }  // namespace

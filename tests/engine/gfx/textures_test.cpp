@@ -87,3 +87,31 @@ TEST(Textures, UnreadableFileLogsAndGivesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture the game cached outside the resource tree is read as it is, each time asked;
+// a missing or broken file is one logged line and nothing.
+TEST(Textures, ReadsAFileOutsideTheResourcesAndRefusesABrokenOne) {
+  App app({.windowWidth = 100, .windowHeight = 100, .headless = true, .steppedClock = true,
+           .contentWidth = 100, .contentHeight = 100, .resourceDir = variantFixture()});
+  const std::string dir = scratchDir("textures_outside");
+  writeSolidPng(dir + "/cached.png", 12, 8, {0, 0, 255, 255});
+  Textures& textures = app.service<Textures>();
+  auto tex = textures.file(dir + "/cached.png", 2);
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->pixelWidth(), 12);
+  EXPECT_DOUBLE_EQ(tex->width(), 6);
+  EXPECT_EQ(textures.cachedCount(), 0u);
+
+  std::filesystem::resize_file(dir + "/cached.png", 40);  // cut short while being written
+  for (const char* name : {"/cached.png", "/missing.png"}) {
+    SCOPED_TRACE(name);
+    LogCapture log;
+    EXPECT_FALSE(textures.file(dir + name));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains(name));
+  }
+}
+
+}  // namespace
