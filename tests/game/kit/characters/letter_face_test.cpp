@@ -6,7 +6,7 @@
 
 #include "engine/store/preferences.h"
 #include "game/services/theme_paths.h"
-#include "game/puzzle/letter_face.h"
+#include "game/kit/characters/letter_face.h"
 #include "support/scratch_dir.h"
 
 namespace {
