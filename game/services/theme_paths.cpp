@@ -33,6 +33,8 @@ std::string cheerSound(std::string_view language, std::string_view cheer) {
   return speechPathFor(language) + "cheer/" + text(cheer) + ".mp3";
 }
 
+std::string movingShadowsImage(std::string_view file) { return themePath("MovingShadows/" + text(file)); }
+
 std::string themeMusicPath() { return themePath("sounds/music.mp3"); }
 
 std::string dinoSoundPath(int number) { return themePath("sounds/Sounds/" + std::to_string(number) + ".mp3"); }

@@ -28,6 +28,9 @@ std::string speechRoot();
 std::string letterNameSound(std::string_view language, std::string_view position);
 std::string cheerSound(std::string_view language, std::string_view cheer);
 
+// The moving-shadows game's images, "Assets/Quorvel/MovingShadows/<file>".
+std::string movingShadowsImage(std::string_view file);
+
 std::string themeMusicPath();         // "Assets/Quorvel/sounds/music.mp3"
 std::string dinoSoundPath(int number);  // "Assets/Quorvel/sounds/Sounds/<n>.mp3"
 
