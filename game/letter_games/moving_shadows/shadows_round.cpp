@@ -105,6 +105,12 @@ void MovingShadowsRound::show() {
                          .tag = kTag});
   }
   engine::Handle<MovingShadowsRound> round(as<MovingShadowsRound>());
+  engine::later(kPrepareArtMs, [round] {
+    if (auto self = round.lock())
+      engine::timers().every(1, kLetters, [round](const engine::TimerTick&) {
+        if (auto self = round.lock()) self->prepareNextArt();
+      }, self->workOwner());
+  }, workOwner());
   firstTick_ = globals().Overlay->overlayAndWait(
       kFirstTickMs,
       [round] {
@@ -158,8 +164,16 @@ void MovingShadowsRound::spawnTick() {
 
 std::shared_ptr<SilhouetteArt> MovingShadowsRound::artFor(const std::string& id) {
   auto& art = art_[id];
-  if (!art) art = SilhouetteArt::make(id, globals().globalScale);
+  if (!art) art = SilhouetteArt::make(id, globals().globalScale, kShadowBody, kShadowRim);
   return art;
+}
+
+void MovingShadowsRound::prepareNextArt() {
+  for (const auto& id : ids_)
+    if (!art_.count(id)) {
+      artFor(id);
+      return;
+    }
 }
 
 void MovingShadowsRound::spawnShadow(int slot) {
@@ -175,7 +189,7 @@ std::shared_ptr<GlowingSilhouette> MovingShadowsRound::startGlide(int slot, cons
   auto art = artFor(id);
   if (!art) return nullptr;
   ++gliding_;
-  auto s = GlowingSilhouette::construct(art, kShadowBody, kShadowRim);
+  auto s = GlowingSilhouette::construct(art);
   shadows_->insert(s);
   s->slotIndex = slot;
   lanes_[size_t(slot - 1)] = s;

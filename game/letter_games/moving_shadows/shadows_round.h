@@ -42,6 +42,9 @@ class MovingShadowsRound : public engine::Group {
   static constexpr double kFirstTickMs = 2000, kTickMs = 1000;
   static constexpr double kPlaceBelow = 20;  // content units between letter and silhouette
   static constexpr double kRelookMs = 200;
+  // Each letter's silhouette art is made in a frame of its own once the tray has risen,
+  // while nothing glides yet: making one takes some frames' time on a software renderer.
+  static constexpr double kPrepareArtMs = 1150;
   static constexpr const char* kShadowBody = "90724e";
   static constexpr const char* kShadowRim = "998062";
 
@@ -49,7 +52,7 @@ class MovingShadowsRound : public engine::Group {
   static std::shared_ptr<MovingShadowsRound> construct(const std::vector<std::string>& letterIds,
                                                        RoundOptions options = {});
 
-  // Raises the tray letters and starts the silhouettes 2 s later.
+  // Raises the tray letters, makes their silhouettes' art and starts the silhouettes 2 s later.
   void show();
   // Stops the spawn timer (and the first wait).
   void clean();
@@ -93,6 +96,7 @@ class MovingShadowsRound : public engine::Group {
   void spawnShadow(int slot);
   void glideEnded(int slot);
   std::shared_ptr<SilhouetteArt> artFor(const std::string& id);
+  void prepareNextArt();
   engine::OwnerToken workOwner() const;
 
   RoundOptions options_;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "engine/anim/tweens.h"
 #include "engine/display/shapes.h"
 #include "engine/input/input.h"
+#include "engine/store/folders.h"
 #include "game/letter_games/moving_shadows/glide_rules.h"
 #include "game/letter_games/moving_shadows/shadows_round.h"
 #include "support/game_app.h"
@@ -108,6 +110,9 @@ TEST(ShadowsRound, StartsSilhouettesTwoSecondsAfterShowThenEverySecondOnTheLowes
   r.round->show();
   r.h().advance(1980);
   EXPECT_EQ(r.round->gliding(), 0);
+  // Meanwhile, with the tray risen and nothing gliding, every letter's art has been made.
+  for (const auto& id : r.round->letterIds())
+    EXPECT_TRUE(std::filesystem::exists(engine::pathFor("shadow_outline_" + id + ".png", engine::BaseDir::Temporary))) << id;
   r.h().advance(40);
   ASSERT_EQ(r.round->gliding(), 1);
   for (int lane = 1; lane <= 3; ++lane) {
@@ -123,7 +128,7 @@ TEST(ShadowsRound, StartsSilhouettesTwoSecondsAfterShowThenEverySecondOnTheLowes
     EXPECT_EQ(s->slotIndex, lane);
     EXPECT_EQ(s->y, game::kShadowLaneY[size_t(lane - 1)]);
     // From one side or the other, its trail behind it.
-    const bool toTheRight = s->trail->x < 0;
+    const bool toTheRight = s->direction() < 0;
     EXPECT_NEAR(s->x, toTheRight ? -100 : 1024 + 150, 1024 * 0.05);
   }
   std::set<std::string> letters;
@@ -270,7 +275,9 @@ TEST(ShadowsRound, TheTrayTheDraggedLetterAndTheSilhouetteShareOneScale) {
   r.h().advance(300);
   EXPECT_NEAR(width() / natural.x, 0.243, 1e-9);
   auto s = r.standing(1, "E", {400, 100});
-  EXPECT_NEAR(s->body->contentBounds().xMax - s->body->contentBounds().xMin, 0.25 * natural.x, 1e-9);
+  EXPECT_NEAR(s->getWH().x, 0.25 * natural.x, 1e-9);
+  const engine::Rect drawn = s->picture()->contentBounds();  // the body with room for its glow
+  EXPECT_NEAR(drawn.xMax - drawn.xMin, 0.25 * natural.x + 2 * game::SilhouetteArt::kPadX, 1e-9);
 }
 
 TEST(ShadowsRound, APlacedLetterStaysOnItsSilhouetteShowsItsFaceSaysItsNameAndFades) {

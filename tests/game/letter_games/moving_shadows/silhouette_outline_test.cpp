@@ -80,8 +80,8 @@ TEST(SilhouetteOutline, IsWrittenByTheFirstSilhouetteAndOnlyReadAfter) {
   for (int i = 0; i < 3; ++i) {
     auto later = game::SilhouetteArt::make("B", 1.25);
     ASSERT_TRUE(later);
-    EXPECT_EQ(later->body.texture->pixelWidth(), 7);
-    EXPECT_EQ(later->body.size.x, first->body.size.x);
+    EXPECT_EQ(later->outline.texture->pixelWidth(), 7);
+    EXPECT_EQ(later->outline.size.x, first->outline.size.x);
   }
   EXPECT_EQ(std::filesystem::last_write_time(file), replaced);
   EXPECT_NE(replaced, written);
@@ -114,7 +114,7 @@ TEST(SilhouetteOutline, AFailedSaveLogsOneLineAndThePictureInMemoryServes) {
   EXPECT_TRUE(log.contains("shadow_outline_D.png"));
   ASSERT_TRUE(art->body.texture);
   ASSERT_TRUE(art->glow.texture);
-  EXPECT_FALSE(art->glow.liveEffect);  // still blurred once, not every frame
+  EXPECT_EQ(art->pictures[0].size.x, art->size.x + 2 * game::SilhouetteArt::kPadX);  // glowing all the same
   const auto dir = outlineFile("D").parent_path();
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
