@@ -8,6 +8,7 @@
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
 #include "engine/gfx/screen.h"
+#include "engine/platform/system_facts.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/moving_shadows/shadows_game.h"
 #include "game/services/theme_config.h"
@@ -187,6 +188,17 @@ TEST(MovingShadowsScene, TheBackButtonStopsTheGameAndLeavesOnceThroughTheBreak) 
   ASSERT_TRUE(app.reach("Scenes.landing"));
   const auto& calls = app.fakeAds()->calls();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "showInterstitial"), 1);
+}
+
+TEST(MovingShadowsScene, OnAWideIPhoneTheBackButtonStands20UnitsFurtherIn) {
+  for (const char* platform : {"iOS", "Linux"}) {
+    SCOPED_TRACE(platform);
+    GameApp app;
+    app.launch({.windowWidth = 1600, .windowHeight = 768});
+    app.h().app().service<engine::SystemFacts>().setPlatform(platform, "1");
+    ASSERT_TRUE(openFromHome(app));
+    EXPECT_EQ(app.h().find("back button")->contentBounds().xMin, std::string(platform) == "iOS" ? 30 : 10);
+  }
 }
 
 TEST(MovingShadowsScene, TheGamePicksItsLetterTableItself) {
