@@ -3,9 +3,12 @@
 // where the close button, a pick and the back key lead.
 #include <gtest/gtest.h>
 
+#include "engine/display/image.h"
+#include "engine/display/text.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widget/scroll_view.h"
 #include "game/shell/language_page.h"
+#include "support/art_match.h"
 #include "support/game_app.h"
 
 namespace {
@@ -87,7 +90,9 @@ TEST(HomeLanguage, ADragOfMoreThanTenUnitsScrollsAndPicksNothingWhileATapPicksAt
     app.h().advance(1000);
     EXPECT_EQ(app.current(), "Scenes.scene-languages");
     EXPECT_EQ(app.g().language, "English");
-    if (c.scrolls) EXPECT_GT(scroll->scrollY(), before + 20);
+    if (c.scrolls) {
+      EXPECT_GT(scroll->scrollY(), before + 20);
+    }
 
     p = centreOf(row);
     app.h().tap(p.x, p.y);
@@ -156,10 +161,41 @@ TEST(HomeLanguage, CloseReturnsWhereThePageCameFromAndTheBackKeyGoesHome) {
 }
 
 TEST(HomeLanguage, Screenshot) {
+  using namespace testing_support;
   GameApp app;
   app.launch();
   openPage(app);
-  EXPECT_TRUE(app.h().screenshot("home_language_page"));
+  const Shot shot = shoot(app.h(), "home_language_page");
+  ASSERT_FALSE(shot.empty());
+  // The close button and the (thin) mark from their files.
+  for (auto [name, points] : {std::pair{"close", 200}, std::pair{"checkmark", 10}}) {
+    SCOPED_TRACE(name);
+    auto image = app.h().findAs<engine::Image>(name);
+    ASSERT_TRUE(image);
+    const ArtMatch m = matchArt(shot, {fileLayer(*image)});
+    EXPECT_GE(m.compared, points) << m;
+    EXPECT_GT(m.share(), 0.9) << m;
+  }
+  // The current row lit over the dimmed backdrop, by a tenth of white: brighter than the
+  // strip just above the list.
+  auto current = app.h().find("row English");
+  ASSERT_TRUE(current);
+  const engine::Rect row = current->contentBounds();
+  const double x = row.xMin + 0.75 * row.width();  // right of the label, left of the close button
+  const Rgba lit = shot.at({x, row.yMin + 3}), above = shot.at({x, row.yMin - 3});
+  for (int channel : {lit.r - above.r, lit.g - above.g, lit.b - above.b}) EXPECT_GT(channel, 10) << lit << above;
+  // The labels of the rows on the screen, in white.
+  int labels = 0;
+  for (const auto& entry : app.g().localization->the_lang_list()) {
+    auto r = app.h().findAs<engine::Group>("row " + entry.name);
+    ASSERT_TRUE(r);
+    const engine::Rect text = r->child(2)->contentBounds();
+    if (text.yMax > shot.area.yMax) continue;
+    SCOPED_TRACE(entry.name);
+    ++labels;
+    EXPECT_GT(shot.share(text, {255, 255, 255, 255}, 30), 0.1);
+  }
+  EXPECT_GE(labels, 7);
 }
 
 }  // namespace

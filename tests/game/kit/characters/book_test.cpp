@@ -6,6 +6,8 @@
 
 #include "engine/display/shapes.h"
 #include "game/kit/characters/book.h"
+#include "game/services/theme_paths.h"
+#include "support/art_match.h"
 #include "support/game_app.h"
 
 namespace {
@@ -124,8 +126,10 @@ TEST_F(KitBookTest, WithoutACheerListOnlyTheApplausePlaysAndTheBookStays) {
 }
 
 TEST_F(KitBookTest, Screenshot) {
+  using namespace testing_support;
+  const engine::Color sky{0.75f, 0.88f, 0.98f, 1};
   auto back = engine::RectShape::construct(&app.stage(), 512, 384, 1024, 768);
-  back->fill = {0.75f, 0.88f, 0.98f, 1};
+  back->fill = sky;
   auto b = Book::construct();
   app.stage().insert(b);
   b->x = 512, b->y = 600;
@@ -134,7 +138,22 @@ TEST_F(KitBookTest, Screenshot) {
   app.h().advance(1300);
   b->say("cheer2");
   app.h().advance(300);
-  EXPECT_TRUE(app.h().screenshot("kit_book"));
+  const Shot shot = shoot(app.h(), "kit_book");
+  ASSERT_FALSE(shot.empty());
+  // The book and its brows from their files, the mouth in the frame it has reached.
+  std::vector<ArtLayer> layers = fileLayers(*b);
+  ASSERT_EQ(layers.size(), 2u);
+  const auto& mouth = game::kitSheet(game::themePath(game::MouthSheet::kImage)).sheet;
+  ASSERT_TRUE(mouth);
+  layers.push_back({b->mouth.get(), frameArt(*mouth, b->mouth->sheetFrame())});
+  const std::vector<ArtMatch> matches = matchEach(shot, layers);
+  for (size_t i = 0; i < layers.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(matches[i].compared, 100) << matches[i];
+    EXPECT_GT(matches[i].share(), 0.9) << matches[i];
+  }
+  // Drawn where that art lies and nowhere else.
+  EXPECT_TRUE(sameBox(shot.drawnArea(shot.area, rgba(sky)), artArea(layers), 1.5));
 }
 
 TEST(KitBookNamesTest, OnlyPlainNamesGoIntoPaths) {
