@@ -8,14 +8,13 @@
 #include "game/kit/screen_area.h"
 #include "game/kit/widgets/press_feedback.h"
 #include "game/services/globals.h"
+#include "game/shell/side_pages.h"
 
 namespace game {
 namespace {
 
-const char* kArt = "common/Images/parents/";
-
 std::shared_ptr<engine::Image> rowImage(engine::Group* row, const std::string& file, double size, double x) {
-  auto image = engine::Image::construct(row, std::string(kArt) + file, size, size);
+  auto image = engine::Image::construct(row, std::string(kParentsArt) + file, size, size);
   image->anchorX = image->anchorY = 0.5;
   image->x = x;
   image->y = 0;
