@@ -4,6 +4,7 @@
 // screens' places; the way home and what leaving stops.
 #include <gtest/gtest.h>
 
+#include "engine/anim/frame_listeners.h"
 #include "engine/display/image.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widget/scroll_view.h"
@@ -195,6 +196,8 @@ TEST_F(InfoSceneTest, HomeAndTheBackKeySlideLeftHomeAndLeavingStopsTheSlideView)
     auto& g = launch();
     const std::string previous = g.Director->previousScene;
     auto slides = scene()->slides();
+    const engine::OwnerToken show = scene()->token();
+    EXPECT_EQ(engine::frameListeners().countOwnedBy(show), 1u);  // the scroll bar's upkeep
     if (key)
       app.h().pressKey("back");
     else
@@ -202,6 +205,8 @@ TEST_F(InfoSceneTest, HomeAndTheBackKeySlideLeftHomeAndLeavingStopsTheSlideView)
     app.h().frames(2);
     EXPECT_TRUE(app.h().scenes().transitioning());
     EXPECT_FALSE(slides->slideArea->hasTouchListeners());  // cleaned up as the move begins
+    EXPECT_TRUE(show.alive());
+    EXPECT_EQ(engine::frameListeners().countOwnedBy(show), 0u);  // and the bar stopped
     ASSERT_TRUE(app.reach("Scenes.landing"));
     EXPECT_EQ(g.Director->previousScene, previous);  // the scene manager moved, not the navigator
     EXPECT_FALSE(app.h().app().quitRequested());
