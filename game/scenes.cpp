@@ -9,9 +9,14 @@
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
+#include "game/shell/info_scene.h"
 #include "game/shell/landing.h"
+#include "game/shell/language_chooser.h"
 #include "game/shell/language_page.h"
+#include "game/shell/more_apps_page.h"
+#include "game/shell/parents_page.h"
 #include "game/shell/placeholder_games.h"
+#include "game/shell/privacy_page.h"
 #include "game/shell/transition_helper.h"
 
 namespace game {
@@ -32,6 +37,11 @@ const std::vector<Registration>& registrations() {
     std::vector<Registration> r = {
         scene<LandingScene>("Scenes.landing"),
         scene<LanguagePage>("Scenes.scene-languages"),
+        scene<ParentsPage>("Scenes.scene-parents"),
+        scene<PrivacyPage>(kPrivacyScene),
+        scene<MoreAppsPage>(kMoreAppsScene),
+        scene<InfoScene>(kInfoScene, true),
+        scene<LanguageChooser>(kLanguageChooserScene, true),
         scene<PassThroughScene>(kTransitionScene),
         scene<AdvertBreakScene>(kAdvertBreakScene),
         scene<LetterPicker>(kPickerScene),

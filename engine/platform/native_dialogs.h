@@ -23,10 +23,12 @@ class LinkOpener {
   virtual bool open(const std::string& url) = 0;
 };
 
-// SDL_OpenURL: the desktop's handler for the link's scheme.
+// SDL_OpenURL: the desktop's handler for web and mail links. Any other scheme names an
+// app of the phone (a store, a social network) that the desktop lacks: it answers false.
 class SdlLinkOpener : public LinkOpener {
  public:
   bool open(const std::string& url) override;
+  static bool desktopOpens(std::string_view url);
 };
 
 // Keeps the links instead of opening them and answers as told (tests).
