@@ -206,7 +206,14 @@ void Memory::sayLetter(const MemoryBox& box) {
 }
 
 void Memory::wait(double ms, std::function<void()> then) {
-  globals().Overlay->overlayAndWait(ms, std::move(then), false, options_.owner);
+  // A grid taken away before its owner ends runs nothing more.
+  engine::Handle<Memory> self(std::static_pointer_cast<Memory>(shared_from_this()));
+  globals().Overlay->overlayAndWait(
+      ms,
+      [self, then = std::move(then)] {
+        if (self.alive() && then) then();
+      },
+      false, options_.owner);
 }
 
 engine::Point Memory::centreOf(const MemoryBox& box) const {

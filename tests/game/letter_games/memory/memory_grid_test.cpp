@@ -274,6 +274,19 @@ TEST_F(GridTest, LeavingEndsEveryWaitItsBlockerAndEveryTweenOfTheGrid) {
   EXPECT_EQ(m->secondOpen(), b);  // the close never ran
   EXPECT_EQ(engine::tweens().countOwnedBy(show.token()), 0u);
   EXPECT_EQ(engine::timers().countOwnedBy(show.token()), 0u);
+
+  // A grid taken away while its owner lives runs nothing on itself later.
+  engine::Owner stays;
+  auto n = Memory::construct({.columns = 3, .rows = 2, .owner = stays.token()});
+  app.stage().insert(n);
+  auto [c1, c2] = memorytest::aMiss(*n);
+  tap(c1);
+  tap(c2);
+  n->removeSelf();
+  n.reset();
+  app.h().advance(1200);
+  EXPECT_TRUE(app.g().Overlay->global_overlays().empty());
+  EXPECT_TRUE(app.h().log().lines().empty());
 }
 
 // Bad input, on a resource tree with files taken out or added.

@@ -126,7 +126,9 @@ TEST(MemoryRoad, HomeCardPairsFinishAndTheNextLevelInALatinAndACyrillicLanguage)
       if (x.letter != a.letter) b = x;
     road.tap(a);
     road.tap(b);
-    app.h().advance(900);
+    app.h().advance(150);
+    app.h().screenshot(std::string("memory_lids_folding_") + c.locale);
+    app.h().advance(750);
     EXPECT_FALSE(a.closed());
     app.h().advance(1000);
     EXPECT_TRUE(a.closed() && b.closed());
@@ -235,7 +237,9 @@ TEST(MemoryRoad, LevelFourWithholdsAPairAndLevelFivesPairsVanishWhileTwoPairsOfB
   const auto two = pairs.begin()->second;
   road.tap(two[0]);
   road.tap(two[1]);
-  app.h().advance(1600 + 100 + 850);
+  app.h().advance(1600 + 100 + 120);
+  app.h().screenshot("memory_level5_trading_places");
+  app.h().advance(730);
   EXPECT_FALSE(two[0].shown());
   EXPECT_FALSE(two[1].shown());
   int moved = 0;
