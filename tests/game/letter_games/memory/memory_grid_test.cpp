@@ -223,7 +223,7 @@ TEST_F(GridTest, InShuffleModeAPairFadesAndExactlyTwoPairsOfBoxesTradeSlotsUntil
   for (auto& [letter, boxes] : pairs) {
     SCOPED_TRACE(letter);
     ++n;
-    std::map<MemoryBox*, int> slotBefore;
+    std::map<const MemoryBox*, int> slotBefore;
     for (const auto& box : m->boxes()) slotBefore[box.get()] = box->cIndex;
     tap(boxes[0]);
     tap(boxes[1]);
@@ -247,7 +247,23 @@ TEST_F(GridTest, InShuffleModeAPairFadesAndExactlyTwoPairsOfBoxesTradeSlotsUntil
     const int standing = 12 - 2 * int(n);
     EXPECT_EQ(int(slots.size()), standing);
     EXPECT_EQ(moved, standing >= 4 ? 4 : 0);
-    app.h().advance(950);
+    // The moves wait 100 ms, then run out fast (outExpo over 800 ms).
+    auto progress = [&](const MemoryBox& box) {
+      const engine::Point from = m->slotPosition(slotBefore[&box]), to = m->slotPosition(box.cIndex);
+      return std::hypot(box.x - from.x, box.y - from.y) / std::hypot(to.x - from.x, to.y - from.y);
+    };
+    for (const auto& box : m->boxes()) {
+      if (!box->matched && box->cIndex != slotBefore[box.get()]) {
+        EXPECT_EQ(progress(*box), 0);
+      }
+    }
+    app.h().advance(150);
+    for (const auto& box : m->boxes())
+      if (!box->matched && box->cIndex != slotBefore[box.get()]) {
+        EXPECT_GT(progress(*box), 0.5);
+        EXPECT_LT(progress(*box), 0.9);
+      }
+    app.h().advance(800);
     for (const auto& box : m->boxes()) {
       if (box->matched) continue;
       const engine::Point at = m->slotPosition(box->cIndex);
@@ -283,8 +299,8 @@ TEST_F(GridTest, LeavingEndsEveryWaitItsBlockerAndEveryTweenOfTheGrid) {
   tap(c1);
   tap(c2);
   n->removeSelf();
-  n.reset();
   app.h().advance(1200);
+  EXPECT_EQ(n->secondOpen(), c2);  // the miss's close never ran
   EXPECT_TRUE(app.g().Overlay->global_overlays().empty());
   EXPECT_TRUE(app.h().log().lines().empty());
 }

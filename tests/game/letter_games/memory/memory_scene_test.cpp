@@ -158,7 +158,12 @@ TEST(MemoryRoad, HomeCardPairsFinishAndTheNextLevelInALatinAndACyrillicLanguage)
     EXPECT_TRUE(app.h().find("book"));  // 2000 ms after the pair
     EXPECT_TRUE(road.after(T + 3600));
     app.h().screenshot(std::string("memory_cheer_") + c.locale);
+    EXPECT_TRUE(road.after(T + 5450));
+    auto book = app.h().find("book");  // popped up by T + 3200, it sinks 2300 ms later
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->y, screen.height());
     EXPECT_TRUE(road.after(T + 5950));
+    EXPECT_GT(book->y, screen.height());
     EXPECT_FALSE(app.h().find("balloons"));
     EXPECT_TRUE(road.after(T + 6400));
     EXPECT_FALSE(app.h().find("book"));  // sunk 2300 ms after it popped up, and gone
@@ -258,7 +263,7 @@ TEST(MemoryRoad, LevelFourWithholdsAPairAndLevelFivesPairsVanishWhileTwoPairsOfB
 TEST(MemoryRoad, LevelSevenPlaysFiveAndItsNextButtonPassesSix) {
   Road road;
   auto& app = road.app;
-  auto& g = app.launch();
+  auto& g = app.launch({.fakeAds = true});
   std::optional<game::SceneParams> handedOn;
   g.Director->animateBottomTo(game::kMemoryScene, game::SceneParams{.level = 7});
   ASSERT_TRUE(app.reach(game::kMemoryScene));
@@ -270,7 +275,10 @@ TEST(MemoryRoad, LevelSevenPlaysFiveAndItsNextButtonPassesSix) {
       }});
   const double T = road.playPairs();
   EXPECT_TRUE(road.after(T + 12100));
+  ASSERT_TRUE(g.ads->hasInterstitial() && g.ads->canShowInterstitial());
   ASSERT_TRUE(app.h().tapOn("next button"));
+  app.h().frames(2);
+  EXPECT_TRUE(app.h().scenes().overlayName().empty());  // an advert is ready, yet this way goes without the break
   EXPECT_TRUE(app.h().advanceUntil([&] { return handedOn.has_value(); }, 2000));
   ASSERT_TRUE(handedOn);
   EXPECT_EQ(handedOn->level, 6);
