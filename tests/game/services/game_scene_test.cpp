@@ -22,27 +22,33 @@ double homeViewYDuringMove(GameApp& app) {
 }
 
 TEST(GameScene, TheBackKeyGoesStraightHomeAndTheHomeButtonThroughTheBreak) {
-  for (const char* game : game::kPlaceholderGames) {
-    SCOPED_TRACE(game);
+  struct Game {
+    std::string scene, homeButton;
+    bool keySlidesDown;
+  };
+  std::vector<Game> games;
+  for (const char* name : game::kPlaceholderGames) games.push_back({name, "home button", false});
+  games.push_back({"Scenes.Memory.memory", "back button", true});  // the memory game's key slides down
+  for (const auto& game : games) {
+    SCOPED_TRACE(game.scene);
     GameApp app;
     auto& g = app.launch({.fakeAds = true});
-    g.Director->animateBottomTo(game);
+    g.Director->animateBottomTo(game.scene);
     app.h().settle();
     ASSERT_TRUE(g.ads->hasInterstitial() && g.ads->canShowInterstitial());
 
     app.h().pressKey("back");
     app.h().frames(2);
     EXPECT_TRUE(app.h().scenes().overlayName().empty());
-    const bool slidesDown = std::string(game) == "Scenes.Memory.memory";
-    if (slidesDown)
+    if (game.keySlidesDown)
       EXPECT_LT(homeViewYDuringMove(app), 0);
     else
       EXPECT_GT(homeViewYDuringMove(app), 0);
     ASSERT_TRUE(app.reach("Scenes.landing"));
 
-    g.Director->animateBottomTo(game);
+    g.Director->animateBottomTo(game.scene);
     app.h().settle();
-    ASSERT_TRUE(app.h().tapOn("home button"));
+    ASSERT_TRUE(app.h().tapOn(game.homeButton));
     app.h().frames(2);
     EXPECT_EQ(app.h().scenes().overlayName(), game::kAdvertBreakScene);
     ASSERT_TRUE(app.reach("Scenes.landing"));
