@@ -1,5 +1,5 @@
 #pragma once
-// The four letter games the home scene opens, until each is built: a plain scene under
+// The letter games the home scene opens, until each is built: a plain scene under
 // the game's name with the backdrop and the home button. Like the games, each asks for
 // an interstitial when made; its home button leaves through the advert break when one
 // is ready, its back key goes straight home.
@@ -9,8 +9,8 @@
 
 namespace game {
 
-inline constexpr std::array<const char*, 4> kPlaceholderGames{
-    "Scenes.Games.scene-ninja", "Scenes.Soup.Soup", "Scenes.MovingShadows.MovingShadows", "Scenes.Memory.memory"};
+inline constexpr std::array<const char*, 3> kPlaceholderGames{
+    "Scenes.Games.scene-ninja", "Scenes.MovingShadows.MovingShadows", "Scenes.Memory.memory"};
 
 class PlaceholderGameScene : public GameScene {
  public:
