@@ -9,8 +9,8 @@
 
 namespace game {
 
-inline constexpr std::array<const char*, 3> kPlaceholderGames{
-    "Scenes.Games.scene-ninja", "Scenes.Soup.Soup", "Scenes.MovingShadows.MovingShadows"};
+inline constexpr std::array<const char*, 2> kPlaceholderGames{
+    "Scenes.Games.scene-ninja", "Scenes.MovingShadows.MovingShadows"};
 
 class PlaceholderGameScene : public GameScene {
  public:

@@ -8,6 +8,7 @@
 #include "game/services/leave_game.h"
 #include "game/shell/placeholder_games.h"
 #include "support/game_app.h"
+#include "support/plain_game_scene.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ TEST(GameScene, TheBackKeyGoesStraightHomeAndTheHomeButtonThroughTheBreak) {
   std::vector<Game> games;
   for (const char* name : game::kPlaceholderGames) games.push_back({name, "home button", false});
   games.push_back({"Scenes.Memory.memory", "back button", true});  // the memory game's key slides down
+  games.push_back({"Scenes.Soup.Soup", "back button", false});
   for (const auto& game : games) {
     SCOPED_TRACE(game.scene);
     GameApp app;
@@ -57,10 +59,11 @@ TEST(GameScene, TheBackKeyGoesStraightHomeAndTheHomeButtonThroughTheBreak) {
 }
 
 TEST(GameScene, ABackPressWhileAButtonsMoveIsUnderWayAddsNothing) {
-  for (const char* scene : {"Scenes.Puzzle.main-menu", "Scenes.Soup.Soup", "Scenes.scene-languages"}) {
+  for (const char* scene : {"Scenes.Puzzle.main-menu", testsupport::kPlainGameScene, "Scenes.scene-languages"}) {
     SCOPED_TRACE(scene);
     GameApp app;
     auto& g = app.launch();
+    testsupport::registerPlainGame(app.h().scenes());
     g.Director->animateBottomTo(scene);
     app.h().settle();
     const bool hasHomeButton = app.h().find("home button") != nullptr;
