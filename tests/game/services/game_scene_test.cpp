@@ -50,6 +50,7 @@ TEST(GameScene, TheBackKeyGoesStraightHomeAndTheHomeButtonThroughTheBreak) {
 
     g.Director->animateBottomTo(game.scene);
     app.h().settle();
+    app.h().advance(3000);  // past a game's opening, which may hold the touches
     ASSERT_TRUE(app.h().tapOn(game.homeButton));
     app.h().frames(2);
     EXPECT_EQ(app.h().scenes().overlayName(), game::kAdvertBreakScene);
