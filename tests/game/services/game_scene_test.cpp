@@ -4,6 +4,7 @@
 // under way.
 #include <gtest/gtest.h>
 
+#include "engine/anim/timers.h"
 #include "engine/scene/scene_manager.h"
 #include "game/services/leave_game.h"
 #include "game/shell/placeholder_games.h"
@@ -77,6 +78,37 @@ TEST(GameScene, ABackPressWhileAButtonsMoveIsUnderWayAddsNothing) {
     app.h().advance(1000);
     EXPECT_TRUE(app.h().log().lines().empty()) << app.h().log().lines().front();
   }
+}
+
+// A scene that schedules a timer and a timed wait due while it slides out.
+class LeavingScene : public game::GameScene {
+ public:
+  explicit LeavingScene(int* fired) : fired_(fired) {}
+
+ protected:
+  void entered(engine::SceneEvent&) override {
+    engine::timers().after(600, [this] { ++*fired_; }, token());
+    game::globals().Overlay->overlayAndWait(600, [this] { ++*fired_; }, false, token());
+  }
+
+ private:
+  int* fired_;
+};
+
+TEST(GameScene, NothingTheShowScheduledFiresWhileItSlidesOut) {
+  GameApp app;
+  auto& g = app.launch();
+  int fired = 0;
+  app.h().scenes().registerScene("Scenes.test-leaving", [&fired] { return std::make_unique<LeavingScene>(&fired); });
+  g.Director->animateBottomTo("Scenes.test-leaving");
+  app.h().settle();
+  app.h().advance(300);
+  g.Director->animateTopTo(g.Director->home);  // 400 ms: both are due half-way
+  app.h().frames(2);
+  EXPECT_FALSE(app.h().find("blocking layer"));
+  ASSERT_TRUE(app.reach("Scenes.landing"));
+  app.h().advance(1000);
+  EXPECT_EQ(fired, 0);
 }
 
 }  // namespace
