@@ -108,7 +108,7 @@ std::optional<fs::path> safeJoin(const fs::path& base, std::string_view relative
     start = end + 1;
   }
   if (bad) {
-    logLine("folders: refused the path \"" + std::string(relative) + "\" under " + base.string());
+    logLine("folders: refused the path " + quoted(relative) + " under " + base.string());
     return std::nullopt;
   }
   return out;

@@ -126,12 +126,12 @@ std::shared_ptr<Book> cheerWithBook(engine::Group& parent, CheerOptions options)
         if (isPlainName(n)) {
           plain.push_back(n);
         } else {
-          engine::logLine("kit: cheer name \"" + n + "\" is not a plain name; skipped");
+          engine::logLine("kit: cheer name " + engine::quoted(n) + " is not a plain name; skipped");
         }
       }
     }
     const bool knownLanguage = g.localization && g.localization->entryFor(g.language) && isPlainName(g.language);
-    if (names && !knownLanguage) engine::logLine("kit: no cheer for the language \"" + g.language + "\"");
+    if (names && !knownLanguage) engine::logLine("kit: no cheer for the language " + engine::quoted(g.language));
     if (plain.empty() || !knownLanguage) {
       playKitEffect("aplause");
       return;
