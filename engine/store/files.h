@@ -17,6 +17,9 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path);
 // Writes to a temporary name beside the target, syncs and renames over it, so a reader
 // sees either the old file or the whole new one, never a part.
 bool writeTextAtomically(const std::filesystem::path& path, std::string_view text);
+// Renames `from` to `to` only when nothing is called `to` yet (never over a file); false,
+// quietly, when `to` exists or the rename fails.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 // Deletes a file (not a folder); true when it existed and is gone.
 bool removeFile(const std::filesystem::path& path);
 
