@@ -21,6 +21,12 @@ bool fileExists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
+bool isPlainFileName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
 bool makeDirectory(const fs::path& path) {
   std::error_code ec;
   fs::create_directories(path, ec);

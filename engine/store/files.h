@@ -9,6 +9,9 @@
 namespace engine {
 
 bool fileExists(const std::filesystem::path& path);
+// Letters a-z and A-Z, digits, '_' and '-' only, and not empty: a name that is safe as a
+// file's stem whatever folder it is put in (the rule for names read from data files).
+bool isPlainFileName(std::string_view name);
 // Makes the folder and any missing parents; true when it exists afterwards.
 bool makeDirectory(const std::filesystem::path& path);
 // Entry names of a folder, sorted; empty when it is missing.

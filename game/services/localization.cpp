@@ -74,11 +74,7 @@ void Localization::dispose() {
   alphabetCount_ = 0;
 }
 
-bool isPlainFileName(std::string_view name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-  });
-}
+bool isPlainFileName(std::string_view name) { return engine::isPlainFileName(name); }
 
 std::optional<std::vector<std::string>> readCheerNames(const std::filesystem::path& base, std::string_view langPath) {
   auto file = engine::safeJoin(base, std::string(langPath) + "cheer/data.plist");

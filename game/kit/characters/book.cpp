@@ -3,6 +3,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/store/files.h"
 #include "game/kit/kit_sound.h"
 #include "game/kit/screen_area.h"
 #include "game/services/globals.h"
@@ -13,12 +14,7 @@ namespace {
 using engine::Prop;
 }
 
-bool isPlainName(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-  return true;
-}
+bool isPlainName(std::string_view name) { return engine::isPlainFileName(name); }
 
 MouthSheet::MouthSheet(SheetDescriptorPtr descriptor) : descriptor_(std::move(descriptor)) {
   if (!descriptor_) return;
