@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
+#include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
@@ -37,6 +38,7 @@ const std::vector<Registration>& registrations() {
         scene<LetterPicker>(kPickerScene),
         scene<PuzzleScreen>(kPuzzleScene),
         scene<DifficultyScene>(kDifficultyScene),
+        scene<LetterSlicingScene>(kLetterSlicingScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
     };

@@ -9,8 +9,8 @@
 
 namespace game {
 
-inline constexpr std::array<const char*, 4> kPlaceholderGames{
-    "Scenes.Games.scene-ninja", "Scenes.Soup.Soup", "Scenes.MovingShadows.MovingShadows", "Scenes.Memory.memory"};
+inline constexpr std::array<const char*, 3> kPlaceholderGames{
+    "Scenes.Soup.Soup", "Scenes.MovingShadows.MovingShadows", "Scenes.Memory.memory"};
 
 class PlaceholderGameScene : public GameScene {
  public:
