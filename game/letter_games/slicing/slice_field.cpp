@@ -252,8 +252,9 @@ void SliceField::splitLetter(const ThrownObject& letter, engine::Point entry, en
     half->y = whole.y;
     half->rotation = whole.rotation;
     half->fill = tint(letter.color);
-    // Never a whole letter in place of a half.
-    if (!maskHalf(*half, turn, suffix, maskWarned_)) {
+    // The mask turns with the half, so its own turn leaves out the letter's: the two
+    // sides then meet on a line along the swipe. Never a whole letter in place of a half.
+    if (!maskHalf(*half, turn - whole.rotation, suffix, maskWarned_)) {
       half->removeSelf();
       continue;
     }

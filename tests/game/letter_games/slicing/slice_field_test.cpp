@@ -341,10 +341,11 @@ TEST(SlicingField, ACutLetterLeavesAMarkTwoMaskedHalvesAStarBurstAndItsSpokenNam
   auto& g = app.launch();
   auto& field = *jumpIn(app)->field();
   stopThrows(field);
-  ThrownPtr t = field.launch(straightUp());
+  ThrownPtr t = field.launch({.power = 50, .kind = 10, .a = 7, .b = -24});  // spinning
   stopThrows(field);
   app.h().frames(20);
   const auto& whole = *t->image;
+  ASSERT_GT(std::abs(whole.rotation), 1);
   const double x = whole.x, y = whole.y, rotation = whole.rotation, w = whole.width(), h = whole.height();
   const engine::Point entry{x - 30, y + 10}, swipe{x + 60, y - 20};
   field.cut(t, entry, swipe);
@@ -370,7 +371,8 @@ TEST(SlicingField, ACutLetterLeavesAMarkTwoMaskedHalvesAStarBurstAndItsSpokenNam
     ASSERT_TRUE(half.mask && half.mask->texture);
     EXPECT_EQ(half.mask->scaleX, 0.5);
     EXPECT_EQ(half.mask->scaleY, 0.5);
-    EXPECT_NEAR(half.mask->rotation, i == 0 ? a : a + 180, 1e-9);
+    // Turned by the cut's angle on screen: the mask's own turn plus the half's.
+    EXPECT_NEAR(half.mask->rotation + half.rotation, i == 0 ? a : a + 180, 1e-9);
     EXPECT_EQ(half.mask->texture->width(), 512);
     auto body = physics(app).bodyOf(&half);
     ASSERT_TRUE(body);
