@@ -11,7 +11,7 @@ def frog():
     for x in (38, 97):                                          # eye bumps on top
         b += circle(x, 46, 22, c, ink, 5)
     b += ellipse(67.5, 92, 56, 34, c)                           # hides the bumps' lower outline
-    b += shine(40, 62, 20, 8, 0.35, -15)
+    b += shine(34, 84, 14, 7, 0.35, -30)
     b += ellipse(67.5, 104, 30, 16, lighter(c, 0.55))           # pale belly
     for x in (38, 97):
         b += ellipse(x, 45, 12.5, 14, "#fff", ink, 2.5)
