@@ -291,7 +291,9 @@ TEST(LetterSlicingScene, TheBackKeyDuringThePenaltyPausesAndItsEndLeavesTheGameP
   ThrownPtr animal = throwAnimal(field);
   field.cut(animal, {0, 0}, {1, 0});
   app.h().advance(1000);
-  app.h().pressKey("back");  // the flash takes taps, not the key
+  ASSERT_TRUE(app.h().tapOn("back button"));  // the flash takes the tap
+  EXPECT_FALSE(s->pauseDialog());
+  app.h().pressKey("back");  // but not the key
   ASSERT_TRUE(s->pauseDialog());
   app.h().advance(2500);  // past the penalty's end
   EXPECT_FALSE(s->penaltyRunning());
