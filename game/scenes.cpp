@@ -7,6 +7,7 @@
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
 #include "game/letter_games/memory/memory_scene.h"
+#include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
@@ -51,6 +52,7 @@ const std::vector<Registration>& registrations() {
         scene<DifficultyScene>(kDifficultyScene),
         scene<MemoryScene>(kMemoryScene),
         scene<SoupScene>(kSoupScene),
+        scene<LetterSlicingScene>(kLetterSlicingScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
     };

@@ -9,8 +9,7 @@
 
 namespace game {
 
-inline constexpr std::array<const char*, 2> kPlaceholderGames{
-    "Scenes.Games.scene-ninja", "Scenes.MovingShadows.MovingShadows"};
+inline constexpr std::array<const char*, 1> kPlaceholderGames{"Scenes.MovingShadows.MovingShadows"};
 
 class PlaceholderGameScene : public GameScene {
  public:
