@@ -27,6 +27,8 @@ const ImageSpec kImages[] = {
     {"Assets/Interface/settings.png", 55, 55},
     {"Assets/Interface/box-bottom.png", 121, 149},
     {"Assets/Interface/box-top.png", 121, 151},
+    {"Assets/Interface/shadow-panel.png", 280, 280},
+    {"Assets/jigsaw/Common/thumb-clip.png", 521, 391, Base},
     {"Assets/Quorvel/Interface/home-1.png", 110, 184},
     {"Assets/Quorvel/Interface/home-2.png", 110, 184},
     {"Assets/Quorvel/Interface/home-3.png", 110, 184},
