@@ -72,7 +72,7 @@ std::shared_ptr<RoundedRect> RoundedRect::construct(Group* parent, double x, dou
 }
 
 void RoundedRect::outline(std::vector<Point>& out, double pixelsPerUnit) const {
-  double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
+  double r = std::clamp(radius.get(), 0.0, std::min(w, h) / 2);
   if (r <= 0) {
     out.assign({{0, 0}, {w, 0}, {w, h}, {0, h}});
     return;
