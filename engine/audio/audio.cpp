@@ -16,6 +16,16 @@ double Audio::Ramp::at(double now) const {
 
 Audio::Audio(App& app) : app_(app) {
   app.addPhaseHook(Phase::Timers, [this] { onFrame(); }, life_.token());
+  // Fades move every frame; a sound that ended is reported in the next one (the mixer
+  // wakes the loop when it ends one).
+  app.addDueQuery([this] { return busy() ? app_.clock().now() : App::kNever; }, life_.token());
+}
+
+bool Audio::busy() const {
+  if (!endings_.empty()) return true;
+  for (const Channel& ch : channels_)
+    if (!ch.paused && (ch.fade.active || ch.fadeIn.active)) return true;
+  return false;
 }
 
 Audio::~Audio() {

@@ -118,6 +118,7 @@ class Audio {
   };
 
   AudioBackend& backend();
+  bool busy() const;  // a fade runs or a completion waits
   SoundPtr load(const std::string& path, bool stream);
   Channel* channelAt(int channel, const char* what);
   void end(int channel, bool completed);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/core/app.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -175,8 +176,11 @@ void SdlAudioBackend::musicDone() {
 }
 
 void SdlAudioBackend::pushFinished(int channel) {
-  std::lock_guard lock(mutex_);
-  finished_.push_back(channel);
+  {
+    std::lock_guard lock(mutex_);
+    finished_.push_back(channel);
+  }
+  App::wake();  // a sleeping loop reports the end at once
 }
 
 void SdlAudioBackend::forget(int channel) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/core/deferred.h"
 #include "engine/core/log.h"
 
@@ -33,6 +35,46 @@ void App::addPhaseHook(Phase phase, std::function<void()> fn, OwnerToken owner) 
   hooks_[static_cast<int>(phase)].push_back({std::move(fn), std::move(owner)});
 }
 
+void App::addDueQuery(std::function<double()> nextDueMs, OwnerToken owner) {
+  dueQueries_.push_back({std::move(nextDueMs), std::move(owner)});
+}
+
+double App::nextDue() {
+  std::erase_if(dueQueries_, [](const DueQuery& q) { return !q.owner.alive(); });
+  double due = kNever;
+  for (size_t i = 0; i < dueQueries_.size(); ++i) due = std::min(due, dueQueries_[i].fn());
+  return due;
+}
+
+namespace {
+
+uint32_t wakeEventType() {
+  static const uint32_t type = SDL_RegisterEvents(1);
+  return type;
+}
+
+// Until an event is queued or `timeoutMs` have gone (-1: no limit). The Input service
+// takes the events off the queue each frame.
+void waitForEvent(int timeoutMs) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_Delay(uint32_t(timeoutMs < 0 ? 100 : timeoutMs));
+    return;
+  }
+  if (timeoutMs < 0)
+    SDL_WaitEvent(nullptr);
+  else
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
+}  // namespace
+
+void App::wake() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS) || wakeEventType() == uint32_t(-1)) return;
+  SDL_Event e{};
+  e.type = wakeEventType();
+  SDL_PushEvent(&e);
+}
+
 void App::step(double ms) {
   clock_.advance(ms);
   for (auto& list : hooks_) {
@@ -51,16 +93,28 @@ void App::step(double ms) {
 
 int App::run() {
   const double frameMs = 1000.0 / std::max(1, config_.fps);
-  uint64_t last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  wakeEventType();  // registered on the main thread, before any other may wake us
+  uint64_t last = SDL_GetPerformanceCounter();
+  auto msSince = [&](uint64_t ticks) { return double(SDL_GetPerformanceCounter() - ticks) * 1000.0 / freq; };
   while (!quit_) {
-    uint64_t nowTicks = SDL_GetPerformanceCounter();
-    double dt = (nowTicks - last) * 1000.0 / freq;
-    if (dt < frameMs) {
-      SDL_Delay(static_cast<uint32_t>(std::max(0.0, frameMs - dt - 1.0)));
+    double dt = msSince(last);
+    const double dueIn = nextDue() - clock_.now();  // from the last frame's time
+    if (dueIn > dt + frameMs) {
+      // Nothing to run before the next frame would: sleep until an event or the due time.
+      waitForEvent(dueIn == kNever ? -1 : int(std::min(std::ceil(dueIn - dt), 1e9)));
+      const double slept = msSince(last);
+      last = SDL_GetPerformanceCounter();
+      // The waking frame is an ordinary one; the rest of the gap went by with nothing to do.
+      clock_.pass(slept - frameMs);
+      step(std::min(slept, frameMs));
       continue;
     }
-    last = nowTicks;
+    if (dt < frameMs - 1) {
+      SDL_Delay(static_cast<uint32_t>(frameMs - dt));
+      continue;
+    }
+    last = SDL_GetPerformanceCounter();
     // A long stall (window dragged, debugger) should not fast-forward the game.
     step(std::min(dt, 100.0));
   }

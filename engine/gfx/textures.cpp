@@ -19,6 +19,7 @@ Textures::Textures(App& app) : app_(app) {
     purgeAfterFrame_ = 0;
     purgeUnused();
   }, token());
+  app_.addDueQuery([this] { return purgeAfterFrame_ ? app_.clock().now() : App::kNever; }, token());
 }
 
 Textures::~Textures() { IMG_Quit(); }

@@ -19,6 +19,7 @@ FakeAdsLibrary::FakeAdsLibrary(App& app, const AdsLibraryOptions& options)
       analyticsFile_(options.analyticsFile.empty() ? dataDir() / "analytics.jsonl" : options.analyticsFile),
       consentAvailable_(options.consentAvailable) {
   app.addPhaseHook(Phase::Timers, [this] { tick(); }, token());
+  app.addDueQuery([this] { return cardShown_ ? cardSince_ + kCardMs : App::kNever; }, token());
 }
 
 void FakeAdsLibrary::tick() {
