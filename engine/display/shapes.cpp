@@ -54,6 +54,12 @@ void RectShape::draw(Canvas& canvas, const Affine& world, float parentAlpha) con
     drawTessellated(canvas, world, a, true);
     return;
   }
+  // Turned, its edges need feathering; upright, a quad's edges are as sharp as an image's.
+  const bool upright = world.b == 0 && world.c == 0;
+  if (!upright) {
+    drawTessellated(canvas, world, a, true);
+    return;
+  }
   if (f.a > 0) canvas.drawRect(world, localBounds(), f);
   if (strokeWidth > 0) drawTessellated(canvas, world, a, false);
 }
@@ -141,8 +147,9 @@ void Line::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   if (s.a <= 0 || strokeWidth <= 0) return;
   thread_local TriangleList mesh;
   mesh.clear();
-  strokeOutline(points, strokeWidth, false, mesh);
-  canvas.drawTriangles(nullptr, world, mesh.vertices, mesh.indices, s);
+  const double scale = std::sqrt(std::abs(world.determinant())) * canvas.pixelsPerUnit();
+  strokeOutline(points, strokeWidth, false, mesh, scale > 0 ? 1 / scale : 0);
+  canvas.drawTriangles(nullptr, world, mesh.vertices, mesh.indices, s, mesh.coverage);
 }
 
 bool Line::hitTestLocal(Point local) const {

@@ -16,31 +16,25 @@
 
 namespace engine {
 
-// Smooth edges for shapes: samples per pixel of the window, and of screenshots, which
-// show what the window shows.
-constexpr int kWindowSamples = 4;
-
-// A framebuffer of renderbuffers; samples > 0 makes it multisampled.
+// A framebuffer of a colour and a stencil renderbuffer, for pictures of the screen.
 struct Screen::Target {
   GLuint fbo = 0, colour = 0, depthStencil = 0;
   int width, height;
-  Target(int w, int h, int samples, bool withStencil) : width(w), height(h) {
+  Target(int w, int h) : width(w), height(h) {
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glGenRenderbuffers(1, &colour);
     glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    if (withStencil) {
-      glGenRenderbuffers(1, &depthStencil);
-      glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-    }
+    glGenRenderbuffers(1, &depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
   }
   ~Target() {
     glDeleteRenderbuffers(1, &colour);
-    if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
+    glDeleteRenderbuffers(1, &depthStencil);
     glDeleteFramebuffers(1, &fbo);
   }
   bool complete() const {
@@ -71,26 +65,23 @@ Screen::Screen(App& app) : app_(app) {
     return;
   }
   videoInited_ = true;
-  // Some drivers refuse multisampling, so try without. Headless runs draw offscreen.
-  for (int samples : {cfg.headless ? 0 : kWindowSamples, 0}) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-    flags |= cfg.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (cfg.fullscreen && !cfg.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, cfg.windowWidth), std::max(1, cfg.windowHeight), flags);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    samples_ = cfg.headless ? kWindowSamples : samples;
-    if (context_ || samples == 0) break;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-  }
+  // No multisampling: the art is baked smooth and the vector shapes feather their own
+  // edges. Colour and stencil (clips, masks), no depth: the cheapest format that serves.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+  flags |= cfg.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (cfg.fullscreen && !cfg.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, cfg.windowWidth), std::max(1, cfg.windowHeight), flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!window_) {
     logLine(std::string("no window: ") + SDL_GetError());
     return;
@@ -105,9 +96,6 @@ Screen::Screen(App& app) : app_(app) {
   if (cfg.headless) SDL_GL_SetSwapInterval(0);
   else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   setGlContextAlive(true);
-  GLint maxSamples = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples_ = std::min(samples_, int(maxSamples));
   canvas_ = std::make_unique<Canvas>();
   refit();
   SDL_AddEventWatch(onWindowEvent, this);
@@ -235,20 +223,14 @@ void Screen::setHeadlessFrames(HeadlessFrames mode) {
 
 Screen::Picture Screen::renderPicture() {
   if (!ready()) return {};
-  const int w = pixelWidth_, h = pixelHeight_;
-  // Rendered multisampled, like the window, then resolved into plain pixels to read.
-  Target drawn(w, h, samples_, true), resolved(w, h, 0, false);
-  if (!drawn.complete() || !resolved.complete()) {
+  Target drawn(pixelWidth_, pixelHeight_);
+  if (!drawn.complete()) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     logLine("screen picture: framebuffer incomplete");
     return {};
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, drawn.fbo);
   render();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.fbo);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  return resolved.read();
+  return drawn.read();
 }
 
 bool Screen::saveScreenshot(const std::string& pngPath) {

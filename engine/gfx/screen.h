@@ -75,8 +75,6 @@ class Screen : public Owner {
   // Renders the stage offscreen at window resolution and writes a PNG.
   bool saveScreenshot(const std::string& pngPath);
   Canvas& canvas() { return *canvas_; }
-  // Samples per pixel of the window's multisampling (0: none); screenshots use the same.
-  int samples() const { return samples_; }
 
  private:
   struct Target;
@@ -94,7 +92,6 @@ class Screen : public Owner {
   int pixelWidth_ = 0, pixelHeight_ = 0;
   bool videoInited_ = false;
   bool headless_ = false;
-  int samples_ = 0;
   uint64_t presented_ = 0;
   uint64_t drawnMarks_ = 0;      // the change mark as of the last presented frame
   bool mustPresent_ = true;
