@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/deferred.h"
 #include "engine/core/log.h"
@@ -35,13 +36,17 @@ void App::addPhaseHook(Phase phase, std::function<void()> fn, OwnerToken owner) 
   hooks_[static_cast<int>(phase)].push_back({std::move(fn), std::move(owner)});
 }
 
+void App::afterFrame(std::function<void()> fn, OwnerToken owner) {
+  afterFrame_.push_back({std::move(fn), std::move(owner)});
+}
+
 void App::addDueQuery(std::function<double()> nextDueMs, OwnerToken owner) {
   dueQueries_.push_back({std::move(nextDueMs), std::move(owner)});
 }
 
 double App::nextDue() {
   std::erase_if(dueQueries_, [](const DueQuery& q) { return !q.owner.alive(); });
-  double due = kNever;
+  double due = afterFrame_.empty() ? kNever : clock_.now();
   for (size_t i = 0; i < dueQueries_.size(); ++i) due = std::min(due, dueQueries_[i].fn());
   return due;
 }
@@ -88,6 +93,8 @@ void App::step(double ms) {
     }
     std::erase_if(list, [](const Hook& h) { return !h.owner.alive(); });
   }
+  for (auto& h : std::exchange(afterFrame_, {}))  // those added meanwhile wait a frame
+    if (h.owner.alive()) h.fn();
   releaseDeferred();
 }
 
@@ -95,7 +102,8 @@ int App::run() {
   const double frameMs = 1000.0 / std::max(1, config_.fps);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   wakeEventType();  // registered on the main thread, before any other may wake us
-  uint64_t last = SDL_GetPerformanceCounter();
+  // The first frame runs at once, as if a frame had just gone by.
+  uint64_t last = SDL_GetPerformanceCounter() - uint64_t(frameMs * freq / 1000);
   auto msSince = [&](uint64_t ticks) { return double(SDL_GetPerformanceCounter() - ticks) * 1000.0 / freq; };
   while (!quit_) {
     double dt = msSince(last);

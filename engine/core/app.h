@@ -48,6 +48,10 @@ class App {
   // Runs `fn` each frame in `phase`, in registration order, while the token lives.
   void addPhaseHook(Phase phase, std::function<void()> fn, OwnerToken owner = {});
 
+  // Runs `fn` once at the end of the next frame, after it has been drawn: work that should
+  // not hold up a picture (the music starting behind the first one, say).
+  void afterFrame(std::function<void()> fn, OwnerToken owner = {});
+
   // When a service's earliest work is due, in clock ms (kNever: none; the present time or
   // earlier: the next frame). While nothing is due the real-time loop sleeps until an
   // event comes or the earliest due time, instead of running frames.
@@ -112,6 +116,7 @@ class App {
     OwnerToken owner;
   };
   std::vector<DueQuery> dueQueries_;
+  std::vector<Hook> afterFrame_;
   std::unordered_map<std::type_index, void*> services_;
   std::vector<std::shared_ptr<HolderBase>> order_;
   bool quit_ = false;

@@ -120,3 +120,24 @@ TEST_F(LoopTest, WhileSomethingMovesFramesRunAtTheFrameRate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AfterFrame, RunsOnceAfterTheNextFrameIsDrawnAndNotWithoutItsOwner) {
+  App app({.headless = true, .steppedClock = true});
+  std::vector<std::string> order;
+  app.addPhaseHook(Phase::Draw, [&] { order.push_back("draw"); });
+  Owner owner, gone;
+  app.afterFrame([&] { order.push_back("after"); }, owner.token());
+  {
+    Owner shortLived;
+    app.afterFrame([&] { order.push_back("never"); }, shortLived.token());
+  }
+  EXPECT_DOUBLE_EQ(app.nextDue(), app.clock().now());  // it wants a frame
+  app.step(16);
+  app.step(16);
+  EXPECT_EQ(order, (std::vector<std::string>{"draw", "after", "draw"}));
+  EXPECT_EQ(app.nextDue(), App::kNever);
+}
+
+}  // namespace
