@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/gl.h"
+#include "engine/gfx/image_prefetch.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/variants.h"
 #include "engine/input/input.h"
@@ -60,6 +61,10 @@ Screen::Screen(App& app) : app_(app) {
   const AppConfig& cfg = app.config();
   headless_ = cfg.headless;
   if (cfg.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // The first frame's images decode while the window and its context are made.
+  if (!cfg.headless)
+    app.service<ImagePrefetch>().start(Letterbox::fit(cfg.windowWidth, cfg.windowHeight, cfg.contentWidth,
+                                                      cfg.contentHeight).scale);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logLine(std::string("no video: ") + SDL_GetError());
     return;
@@ -210,6 +215,7 @@ void Screen::presentIfChanged() {
   } else if (headlessFrames_ == HeadlessFrames::Keep) {
     picture_ = renderPicture();  // kept, as a window keeps what it shows
   }
+  if (presented_ == 1 && app_.hasService<ImagePrefetch>()) app_.service<ImagePrefetch>().firstFrameDone();
   // Drawing may itself raise the mark (a snapshot letting go of its children) without
   // changing what shows.
   drawnMarks_ = redrawMarks();

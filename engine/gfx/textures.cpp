@@ -6,6 +6,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/gfx/image_prefetch.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/variants.h"
 
@@ -37,6 +38,7 @@ TexturePtr Textures::image(const std::string& path) {
   }
   auto it = cache_.find(choice.path);
   if (it != cache_.end()) return it->second;
+  if (TexturePtr ready = prefetched(choice.path, choice.pixelsPerUnit)) return cache_[choice.path] = ready;
   SDL_Surface* surface = IMG_Load((root + choice.path).c_str());
   if (!surface) {
     logLine("image cannot be read: " + choice.path + " (" + IMG_GetError() + ")");
@@ -45,6 +47,18 @@ TexturePtr Textures::image(const std::string& path) {
   TexturePtr tex = Texture::fromSurface(surface, choice.pixelsPerUnit, choice.path.c_str());
   SDL_FreeSurface(surface);
   if (tex) cache_[choice.path] = tex;
+  return tex;
+}
+
+// Decoded ahead while the window was made (gfx/image_prefetch.h); noted for the next start.
+TexturePtr Textures::prefetched(const std::string& file, double pixelsPerUnit) {
+  if (!app_.hasService<ImagePrefetch>()) return nullptr;
+  ImagePrefetch& prefetch = app_.service<ImagePrefetch>();
+  prefetch.note(file);
+  SDL_Surface* ready = prefetch.take(file);
+  if (!ready) return nullptr;
+  TexturePtr tex = Texture::fromPremultiplied(ready, pixelsPerUnit, file.c_str());
+  SDL_FreeSurface(ready);
   return tex;
 }
 

@@ -31,6 +31,8 @@ class Textures : public Owner {
   size_t textureBytes() const;
 
  private:
+  TexturePtr prefetched(const std::string& file, double pixelsPerUnit);
+
   App& app_;
   std::unordered_map<std::string, TexturePtr> cache_;
   uint64_t purgeAfterFrame_ = 0;  // 0: none asked
