@@ -148,15 +148,16 @@ void Line::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   thread_local TriangleList mesh;
   mesh.clear();
   const double scale = std::sqrt(std::abs(world.determinant())) * canvas.pixelsPerUnit();
-  strokeOutline(points, strokeWidth, false, mesh, scale > 0 ? 1 / scale : 0);
+  strokeOutline(points.get(), strokeWidth, false, mesh, scale > 0 ? 1 / scale : 0);
   canvas.drawTriangles(nullptr, world, mesh.vertices, mesh.indices, s, mesh.coverage);
 }
 
 bool Line::hitTestLocal(Point local) const {
   // Thin lines stay touchable: at least a unit either side.
   double reach = std::max(strokeWidth / 2, 1.0);
-  for (size_t i = 1; i < points.size(); ++i)
-    if (segmentDistance(local, points[i - 1], points[i]) <= reach) return true;
+  const std::vector<Point>& line = points;
+  for (size_t i = 1; i < line.size(); ++i)
+    if (segmentDistance(local, line[i - 1], line[i]) <= reach) return true;
   return false;
 }
 

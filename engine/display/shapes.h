@@ -53,10 +53,10 @@ class Polygon : public Shape {
  public:
   static std::shared_ptr<Polygon> construct(Group* parent, double x, double y, std::vector<Point> vertices);
   Rect selfBounds() const override;
-  std::vector<Point> vertices;
+  Drawn<std::vector<Point>> vertices;
 
  protected:
-  void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = vertices; }
+  void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = vertices.get(); }
   bool convex() const override { return false; }
 };
 
@@ -66,17 +66,18 @@ class Line : public Shape {
  public:
   static std::shared_ptr<Line> construct(Group* parent, std::vector<Point> points);
   void append(Point p) {
-    points.push_back({p.x - x, p.y - y});
-    markRedraw();
+    std::vector<Point> more = points;
+    more.push_back({p.x - x, p.y - y});
+    points = std::move(more);
   }
   Rect selfBounds() const override;
   Rect localBounds() const override { return selfBounds(); }
   void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override;
   bool hitTestLocal(Point local) const override;
-  std::vector<Point> points;  // relative to (x, y)
+  Drawn<std::vector<Point>> points;  // relative to (x, y)
 
  protected:
-  void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = points; }
+  void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = points.get(); }
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ struct PresentTest : ::testing::Test {
   std::shared_ptr<Text> label = Text::construct(&h.stage(), {.text = "hello", .x = 300, .y = 100});
   std::shared_ptr<Sprite> sprite = Sprite::construct(&h.stage(), twoFrameSheet(), {{.name = "run", .frames = {1, 2, 3, 4}, .time = 400, .loopCount = 1}});
   std::shared_ptr<Mesh> mesh = Mesh::construct(&h.stage(), {.x = 500, .y = 100, .vertices = {{0, 0}, {40, 0}, {0, 40}}});
+  std::shared_ptr<Line> line = Line::construct(&h.stage(), {{600, 100}, {650, 120}});
 
   void SetUp() override {
     ASSERT_TRUE(screen.ready());
@@ -80,6 +81,7 @@ TEST_F(PresentTest, EachVisibleChangePresentsOneFrameAndAnUnchangedValueNone) {
       {"sprite frame", [&] { sprite->setFrame(3); }, 1},
       {"the same sprite frame", [&] { sprite->setFrame(3); }, 0},
       {"mesh vertex", [&] { mesh->setVertex(1, 50, 0); }, 1},
+      {"line point", [&] { line->append({700, 90}); }, 1},
       {"tween property", [&] { box->set(Prop::Height, 70); }, 1},
       {"remove", [&] { label->removeSelf(); }, 1},
   };
