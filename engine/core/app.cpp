@@ -1,6 +1,7 @@
 #include "engine/core/app.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <utility>
@@ -14,6 +15,13 @@ App* gCurrent = nullptr;
 }
 
 App::App(AppConfig config) : config_(std::move(config)), clock_(config_.steppedClock) {
+#ifdef M_MMAP_THRESHOLD
+  // Large blocks (decoded images, the software renderer's textures) go back to the system
+  // when freed. Left to itself, glibc raises this threshold after the first such block is
+  // freed and keeps every later one in its heap, where the freed space of a scene's
+  // pictures stays resident.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   stage_ = Group::construct();
   stage_->name = "stage";
   gCurrent = this;
