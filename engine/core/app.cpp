@@ -134,6 +134,7 @@ int App::run() {
     // A long stall (window dragged, debugger) should not fast-forward the game.
     step(std::min(dt, 100.0));
   }
+  quit_ = false;  // a later run() goes on from here
   return exitCode_;
 }
 

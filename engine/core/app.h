@@ -82,8 +82,9 @@ class App {
   void step(double ms);
   // Time that went by with nothing due (the loop slept): the clock moves on, no frame runs.
   void pass(double ms) { clock_.pass(ms); }
-  // Real-time loop until quit is requested; returns the exit code. Frames run at the
-  // configured rate while anything is due; otherwise it sleeps (see addDueQuery).
+  // Real-time loop until quit is requested; returns the exit code (a later run() goes on).
+  // Frames run at the configured rate while anything is due; otherwise it sleeps (see
+  // addDueQuery).
   int run();
   // Wakes a sleeping loop; safe from any thread (the mixer's, when a sound ends).
   static void wake();

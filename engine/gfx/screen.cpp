@@ -60,16 +60,29 @@ struct Screen::Target {
 Screen::Screen(App& app) : app_(app) {
   const AppConfig& cfg = app.config();
   headless_ = cfg.headless;
-  if (cfg.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Headless runs use the offscreen driver; a window, whatever an earlier app of the
+  // process chose (benchmarks make both).
+  if (cfg.headless)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  else
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   // The first frame's images decode while the window and its context are made.
   if (!cfg.headless)
     app.service<ImagePrefetch>().start(Letterbox::fit(cfg.windowWidth, cfg.windowHeight, cfg.contentWidth,
                                                       cfg.contentHeight).scale);
+  const uint64_t ticks = SDL_GetPerformanceCounter();
+  auto lap = [last = ticks]() mutable {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double ms = double(now - last) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    last = now;
+    return ms;
+  };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logLine(std::string("no video: ") + SDL_GetError());
     return;
   }
   videoInited_ = true;
+  steps_.video = lap();
   // No multisampling: the art is baked smooth and the vector shapes feather their own
   // edges. Colour and stencil (clips, masks), no depth: the cheapest format that serves.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -86,7 +99,9 @@ Screen::Screen(App& app) : app_(app) {
   if (cfg.fullscreen && !cfg.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, cfg.windowWidth), std::max(1, cfg.windowHeight), flags);
+  steps_.window = lap();
   if (window_) context_ = SDL_GL_CreateContext(window_);
+  steps_.context = lap();
   if (!window_) {
     logLine(std::string("no window: ") + SDL_GetError());
     return;
@@ -102,6 +117,7 @@ Screen::Screen(App& app) : app_(app) {
   else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   setGlContextAlive(true);
   canvas_ = std::make_unique<Canvas>();
+  steps_.canvas = lap();
   refit();
   SDL_AddEventWatch(onWindowEvent, this);
   app.addPhaseHook(Phase::Draw, [this] { presentIfChanged(); }, token());
@@ -212,6 +228,8 @@ void Screen::presentIfChanged() {
   if (!headless_ || headlessFrames_ == HeadlessFrames::Draw) {
     drawFrame();
     SDL_GL_SwapWindow(window_);
+    // The offscreen driver's swap waits for nothing: the software renderer would queue frames.
+    if (headless_) glFinish();
   } else if (headlessFrames_ == HeadlessFrames::Keep) {
     picture_ = renderPicture();  // kept, as a window keeps what it shows
   }

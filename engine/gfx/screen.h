@@ -51,6 +51,13 @@ class Screen : public Owner {
   // Colour of the window outside what the stage draws.
   Color clearColor{0, 0, 0, 1};
 
+  // How long each step of making the screen took, in ms: the video subsystem, the window
+  // (with the GL driver it loads), the GL context, the canvas and its shaders.
+  struct Steps {
+    double video = 0, window = 0, context = 0, canvas = 0;
+  };
+  const Steps& steps() const { return steps_; }
+
   // Frames presented so far (headless runs count them too).
   uint64_t presentedFrames() const { return presented_; }
   // The window must show its picture again (it was lost): the next frame presents.
@@ -92,6 +99,7 @@ class Screen : public Owner {
   int pixelWidth_ = 0, pixelHeight_ = 0;
   bool videoInited_ = false;
   bool headless_ = false;
+  Steps steps_;
   uint64_t presented_ = 0;
   uint64_t drawnMarks_ = 0;      // the change mark as of the last presented frame
   bool mustPresent_ = true;

@@ -27,6 +27,7 @@ struct HarnessOptions {
   std::string resourceDir;  // empty: the resources this build generated
   std::string outputDir;    // where screenshots go (tests pass QUORVEL_TEST_OUTPUT)
   bool screen = true;       // an offscreen window and GL context: drawing, screenshots
+  bool window = false;      // a real window on the display instead, presenting each changed frame (benchmarks)
 };
 
 class Harness {

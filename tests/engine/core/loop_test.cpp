@@ -112,6 +112,14 @@ TEST_F(LoopTest, AWakeFromAnotherThreadRunsAFrame) {
   EXPECT_LE(frames(), 5u);
 }
 
+TEST_F(LoopTest, RunsAgainAfterAQuit) {
+  for (int i = 1; i <= 2; ++i) {
+    later(50, [&] { app.requestQuit(i); });
+    EXPECT_EQ(app.run(), i);
+    EXPECT_FALSE(app.quitRequested());
+  }
+}
+
 TEST_F(LoopTest, WhileSomethingMovesFramesRunAtTheFrameRate) {
   auto box = RectShape::construct(&app.stage(), 0, 0, 10, 10);
   tweens().to(box, {.props = {{Prop::X, 50}}, .time = 400, .onComplete = [&](DisplayObject&) { app.requestQuit(); }});
