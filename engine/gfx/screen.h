@@ -13,6 +13,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/owner.h"
+#include "engine/display/redraw.h"
 #include "engine/gfx/letterbox.h"
 
 struct SDL_Window;
@@ -48,8 +49,8 @@ class Screen : public Owner {
 
   // Resizes the window (tests try several shapes) and refits the content area.
   void setWindowSize(int width, int height);
-  // Colour of the window outside what the stage draws.
-  Color clearColor{0, 0, 0, 1};
+  // Colour of the window outside what the stage draws (a change presents).
+  DrawnColor clearColor{Color{0, 0, 0, 1}};
 
   // How long each step of making the screen took, in ms: the video subsystem, the window
   // (with the GL driver it loads), the GL context, the canvas and its shaders.

@@ -83,6 +83,7 @@ TEST_F(PresentTest, EachVisibleChangePresentsOneFrameAndAnUnchangedValueNone) {
       {"mesh vertex", [&] { mesh->setVertex(1, 50, 0); }, 1},
       {"line point", [&] { line->append({700, 90}); }, 1},
       {"tween property", [&] { box->set(Prop::Height, 70); }, 1},
+      {"the window's colour", [&] { screen.clearColor = Color{0.2f, 0, 0, 1}; }, 1},
       {"remove", [&] { label->removeSelf(); }, 1},
   };
   for (const Case& c : cases) {
