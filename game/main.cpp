@@ -59,8 +59,11 @@ int main(int argc, char** argv) {
   startup.firstScene = game::firstScene(scenes, options.scene, game::Navigator::kHome);
   const double windowReady = msSinceStart();
   game::startup(app, startup);
-  engine::logLine("start: window after " + std::to_string(int(windowReady)) + " ms, services after " +
-                  std::to_string(int(msSinceStart())) + " ms");
+  const auto& steps = screen.steps();
+  auto ms = [](double v) { return std::to_string(int(v + 0.5)); };
+  engine::logLine("start: window after " + ms(windowReady) + " ms (video " + ms(steps.video) + ", window " +
+                  ms(steps.window) + ", GL context " + ms(steps.context) + ", canvas " + ms(steps.canvas) +
+                  "), services after " + ms(msSinceStart()) + " ms");
   bool drawn = false, interactive = false;
   app.addPhaseHook(engine::Phase::Draw, [&] {
     if (!drawn) engine::logLine("start: first frame after " + std::to_string(int(msSinceStart())) + " ms");

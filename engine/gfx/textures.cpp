@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/gl.h"
 #include "engine/gfx/image_header.h"
+#include "engine/gfx/image_prefetch.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/variants.h"
 
@@ -21,6 +22,7 @@ Textures::Textures(App& app) : app_(app) {
     purgeAfterFrame_ = 0;
     purgeUnused();
   }, token());
+  app_.addDueQuery([this] { return purgeAfterFrame_ ? app_.clock().now() : App::kNever; }, token());
 }
 
 Textures::~Textures() { IMG_Quit(); }
@@ -40,6 +42,7 @@ TexturePtr Textures::image(const std::string& path) {
   if (it != cache_.end()) return it->second;
   // A file that failed once fails again: it is neither decoded nor reported twice.
   if (failed_.count(choice.path)) return nullptr;
+  if (TexturePtr ready = prefetched(choice.path, choice.pixelsPerUnit)) return cache_[choice.path] = ready;
   TexturePtr tex = decode(root + choice.path, choice);
   if (tex)
     cache_[choice.path] = tex;
@@ -66,6 +69,18 @@ TexturePtr Textures::decode(const std::string& file, const VariantChoice& choice
   }
   TexturePtr tex = Texture::fromSurface(surface, choice.pixelsPerUnit, choice.path.c_str());
   SDL_FreeSurface(surface);
+  return tex;
+}
+
+// Decoded ahead while the window was made (gfx/image_prefetch.h); noted for the next start.
+TexturePtr Textures::prefetched(const std::string& file, double pixelsPerUnit) {
+  if (!app_.hasService<ImagePrefetch>()) return nullptr;
+  ImagePrefetch& prefetch = app_.service<ImagePrefetch>();
+  prefetch.note(file);
+  SDL_Surface* ready = prefetch.take(file);
+  if (!ready) return nullptr;
+  TexturePtr tex = Texture::fromPremultiplied(ready, pixelsPerUnit, file.c_str());
+  SDL_FreeSurface(ready);
   return tex;
 }
 

@@ -36,6 +36,7 @@ class Textures : public Owner {
 
  private:
   TexturePtr decode(const std::string& file, const VariantChoice& choice);
+  TexturePtr prefetched(const std::string& file, double pixelsPerUnit);
 
   App& app_;
   std::unordered_map<std::string, TexturePtr> cache_;

@@ -23,6 +23,7 @@ FakeAdsLibrary::FakeAdsLibrary(App& app, const AdsLibraryOptions& options)
   analyticsBytes_ = std::filesystem::file_size(analyticsFile_, ec);
   if (ec) analyticsBytes_ = 0;
   app.addPhaseHook(Phase::Timers, [this] { tick(); }, token());
+  app.addDueQuery([this] { return cardShown_ ? cardSince_ + kCardMs : App::kNever; }, token());
 }
 
 void FakeAdsLibrary::tick() {

@@ -17,7 +17,7 @@ AppConfig configFor(const HarnessOptions& o) {
   c.windowHeight = o.windowHeight;
   c.contentWidth = o.contentWidth;
   c.contentHeight = o.contentHeight;
-  c.headless = true;
+  c.headless = !o.window;
   c.steppedClock = true;
   c.resourceDir = o.resourceDir.empty() ? HARNESS_DEFAULT_RESOURCES : o.resourceDir;
   return c;

@@ -32,6 +32,7 @@ struct HarnessOptions {
   // The game's random generator starts from this seed, so runs repeat; none leaves it
   // unseeded, for the game to seed from the clock.
   std::optional<uint32_t> seed = 5489u;
+  bool window = false;      // a real window on the display instead, presenting each changed frame (benchmarks)
 };
 
 class Harness {

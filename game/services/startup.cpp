@@ -152,10 +152,11 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   g.dificulty = difficultyFrom(storedText(*g.preference, "dificulty"));
   auto chosen = storedLanguage(g);
 
+  // The music (and with it the audio device) starts once the first picture is up.
   if (g.music == "off")
     g.sound_controls->stop_music();
   else
-    g.sound_controls->play_music(themeMusicPath());
+    app.afterFrame([&g] { g.sound_controls->play_music(themeMusicPath()); }, g.life.token());
 
   g.sound = "on";
   setLanguage(g, chosen ? *chosen : localeLanguage(g), SaveChoice::DontSave);

@@ -20,7 +20,7 @@ using testsupport::GameApp;
 double homeViewYDuringMove(GameApp& app) {
   app.h().advance(150);
   auto* home = app.h().scenes().scene("Scenes.landing");
-  return home ? home->view().y : 0;
+  return home ? home->view().y.get() : 0;
 }
 
 TEST(GameScene, TheBackKeyGoesStraightHomeAndTheHomeButtonThroughTheBreak) {

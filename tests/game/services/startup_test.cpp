@@ -185,6 +185,17 @@ TEST_F(StartupTest, TheMusicPlaysUnlessStoredOffAndTheCommonEffectsAreReady) {
   EXPECT_EQ(lines(), 0u);
 }
 
+TEST_F(StartupTest, NoSoundIsDecodedAndNoMusicStartsBeforeTheFirstFrame) {
+  h = std::make_unique<engine::Harness>();
+  h->scenes().registerScene("Scenes.landing", engine::SceneHandlers{});
+  audio = &engine::installFakeAudio(h->app().service<engine::Audio>());
+  auto& g = game::startup(h->app(), {.calendarSeconds = 1000});
+  EXPECT_TRUE(audio->calls.empty()) << audio->calls.front();  // the effects wait to be played
+  EXPECT_TRUE(g.sound_controls->isRegistered("aplause"));
+  h->frames(1);
+  EXPECT_TRUE(audio->playing(1));
+}
+
 TEST_F(StartupTest, ACorruptPreferencesFileGivesDefaultsWithOneLine) {
   fs::create_directories(dir / "data");
   std::ofstream(dir / "data/preferences.db") << "this is not a database, only text pretending to be one";

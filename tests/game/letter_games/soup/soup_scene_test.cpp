@@ -23,7 +23,7 @@ int count(const std::vector<std::string>& calls, const std::string& what) {
 double homeViewYDuringMove(SoupRun& run) {
   run.app.h().advance(150);
   auto* home = run.app.h().scenes().scene("Scenes.landing");
-  return home ? home->view().y : 0;
+  return home ? home->view().y.get() : 0.0;
 }
 
 TEST(SoupScene, TheBackButtonLeavesOnceThroughTheAdvertBreakWhenOneIsReadyElseSlidingUp) {
