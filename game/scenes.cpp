@@ -6,13 +6,20 @@
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
+#include "game/letter_games/memory/memory_scene.h"
+#include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
+#include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
+#include "game/shell/info_scene.h"
 #include "game/shell/landing.h"
+#include "game/shell/language_chooser.h"
 #include "game/shell/language_page.h"
-#include "game/shell/placeholder_games.h"
+#include "game/shell/more_apps_page.h"
+#include "game/shell/parents_page.h"
+#include "game/shell/privacy_page.h"
 #include "game/shell/transition_helper.h"
 
 namespace game {
@@ -33,17 +40,23 @@ const std::vector<Registration>& registrations() {
     std::vector<Registration> r = {
         scene<LandingScene>("Scenes.landing"),
         scene<LanguagePage>("Scenes.scene-languages"),
+        scene<ParentsPage>("Scenes.scene-parents"),
+        scene<PrivacyPage>(kPrivacyScene),
+        scene<MoreAppsPage>(kMoreAppsScene),
+        scene<InfoScene>(kInfoScene, true),
+        scene<LanguageChooser>(kLanguageChooserScene, true),
         scene<PassThroughScene>(kTransitionScene),
         scene<AdvertBreakScene>(kAdvertBreakScene),
         scene<LetterPicker>(kPickerScene),
         scene<PuzzleScreen>(kPuzzleScene),
         scene<DifficultyScene>(kDifficultyScene),
+        scene<MemoryScene>(kMemoryScene),
+        scene<SoupScene>(kSoupScene),
+        scene<LetterSlicingScene>(kLetterSlicingScene),
         scene<MovingShadowsScene>(kMovingShadowsScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
     };
-    // Until each letter game is built, its name opens a plain stand-in.
-    for (const char* name : kPlaceholderGames) r.push_back(scene<PlaceholderGameScene>(name));
     return r;
   }();
   return list;

@@ -34,20 +34,27 @@ def info_page(w, h, title, lines, extra=""):
 
 
 image(S + "review.png", 251.25, 189.75, info_page(252, 190, "Rate us", ["Enjoying the game?", "Tell other parents!"],
-      "".join(star(126 + (i - 2) * 30, 140, 12, YELLOW, darker(ORANGE, 0.85), 2.5) for i in range(5))))
+      "".join(star(126 + (i - 2) * 28, 118, 11, YELLOW, darker(ORANGE, 0.85), 2.5) for i in range(5))
+      + group(pill_button(110, 30, CORAL) + text(55, 20, "Rate us", 15, "#fff", darker(CORAL, 0.6), 2), 71, 145)))
+# The contact button of the about page is drawn by the scene over its touch area, which
+# keeps its place when the picture moves on wide screens: the bottom band stays clear.
 image(S + "about.png", 321.75, 225, info_page(322, 225, "About", [
     "Children rebuild letters from pieces,", "hear their names and watch them dance.",
     "Made for ages 3 to 6.", "Questions? Write to us."],
-    group(pill_button(70, 18, CYAN) + text(35, 13, "Contact", 10, "#fff"), 161 + 30, 183.75)))
+    "".join(f'<text x="{24 + 17 * i}" y="{38 - 5 * (i % 2)}" font-family="Andika" font-weight="bold" font-size="22" '
+            f'text-anchor="middle" fill="{c}" stroke="{darker(c, 0.7)}" stroke-width="1.5" paint-order="stroke">{ch}</text>'
+            for i, (ch, c) in enumerate(zip("abc", [ORANGE, GREEN, CORAL])))
+    + star(294, 30, 11, YELLOW, darker(ORANGE, 0.85), 2)))
 # two 90 x 90 touch areas 25 below the top: mail from 125 left of the centre line, social from 15 right of it
 image(S + "connect.png", 250.5, 144.75, parents.page_panel(251, 145)
       + round_button(70, CYAN, icon_mail(), 125.5 - 125 + 45, 25 + 42) + text(45.5, 132, "Mail us", 15, parents.PANEL_INK)
       + round_button(70, PURPLE, icon_chat(), 125.5 + 15 + 45, 25 + 42) + text(185.5, 132, "Follow us", 15, parents.PANEL_INK))
 colors = [ORANGE, GREEN, CORAL, PURPLE, CYAN, MAGENTA, TANGERINE]
 names = ["Counting Garden", "Shape Parade", "Color Splash", "Animal Sounds", "Tiny Builders", "Music Box", "Puzzle Zoo"]
+glyphs = ["123", "◆●▲", "●●●", "moo", "■▲■", "♪♫♪", "ABC"]
 for i in range(7):
     image(S + f"appdata/banner{i + 1}.png", 204.8, 100,
-          parents.example_banner(205, 100, names[i], colors[i], ["ABC", "123", "xyz"][i % 3]))
+          parents.example_banner(205, 100, names[i], colors[i], glyphs[i]))
 
 # --- parental gates ---------------------------------------------------------------
 V2 = "common/Images/V2/"

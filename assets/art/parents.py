@@ -57,17 +57,30 @@ def kids():
     return b
 
 
+def card_button(x, y, w, h, color, icon=None, label="", icon_size=40, label_size=20, extra=""):
+    """A rounded candy card with a darker lip: a button as big as its hot spot."""
+    lip = 5
+    b = rrect(x, y + lip, w, h - lip, 18, darker(color, 0.62))
+    b += rrect(x, y, w, h - lip, 18, color, darker(color), 3)
+    b += rrect(x + 14, y + 7, w - 28, 14, 7, "#fff", extra=' fill-opacity="0.28"')
+    b += extra
+    if icon:
+        b += box(icon(), x + w / 2 - icon_size / 2, y + (h - lip) * 0.42 - icon_size / 2, icon_size)
+    if label:
+        b += text(x + w / 2, y + h - lip - 14, label, label_size, "#fff", darker(color, 0.6), 2.5)
+    return b
+
+
 def review():
     w, h = 458, 179
     b = page_panel(w, h)
-    cx = w / 2 - 140  # hot spot centre (-140, 85), 200 x 179: the left half
-    b += rrect(cx - 79, 12, 158, 155, 18, "#fff1f3", lighter(CORAL, 0.3), 3)
-    b += path(heart_d(cx, 72, 34), CORAL, darker(CORAL), 4) + shine(cx - 14, 58, 9, 5, 0.5, -30)
-    for i in range(5):
-        b += star(cx + (i - 2) * 26, 132, 11, YELLOW, darker(ORANGE, 0.85), 2.5)
-    b += text(330, 70, "Rate us", 30, PANEL_INK)
-    for i, t in enumerate(["Does your child enjoy", "the game? A review helps", "other parents find it."]):
-        b += text(330, 102 + 22 * i, t, 16, "#5d5580", weight="normal")
+    cx = w / 2 - 140  # hot spot centre (-140, 85), 200 x 179: the whole card is the button
+    stars = "".join(star(cx + (i - 2) * 25, 104, 10, YELLOW, darker(ORANGE, 0.85), 2) for i in range(5))
+    b += card_button(cx - 76, 14, 152, 154, CORAL, label="Rate us", label_size=24,
+                     extra=path(heart_d(cx, 58, 28), "#fff") + stars)
+    b += text(318, 66, "Enjoying the game?", 24, PANEL_INK)
+    for i, t in enumerate(["A review helps other", "parents find a game", "their child will love."]):
+        b += text(318, 100 + 22 * i, t, 16, "#5d5580", weight="normal")
     return b
 
 
@@ -88,11 +101,13 @@ def store():
 def connect():
     w, h = 488, 175
     b = page_panel(w, h)
-    for cx, cy, color, icon, label in [(w / 2 - 135, 118, CYAN, icon_mail, "Contact us"),
-                                       (w / 2 + 125, 50, PURPLE, icon_chat, "Follow us")]:
-        b += round_button(64, color, icon(), cx, cy - 14)
-        b += text(cx, cy + 40, label, 20, PANEL_INK)
-    b += text(w / 2 + 125, 140, "We read every message.", 15, "#5d5580", weight="normal")
+    # mail spot centred (-135, 120), 135 x 120; social spot centred (125, 50), 135 x 120
+    mx, sx = w / 2 - 135, w / 2 + 125
+    b += text(mx, 42, "Say hello!", 26, PANEL_INK)
+    b += card_button(mx - 63, 66, 126, 102, CYAN, icon_mail, "Write to us", 44, 17)
+    b += card_button(sx - 63, 8, 126, 100, PURPLE, icon_chat, "Follow us", 44, 17)
+    b += text(sx, 138, "We read every message", 15, "#5d5580", weight="normal")
+    b += text(sx, 158, "and answer soon.", 15, "#5d5580", weight="normal")
     return b
 
 

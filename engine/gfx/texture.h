@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <string>
 
 #include "engine/gfx/gl.h"
 
@@ -21,6 +22,8 @@ class Texture {
   // 0. Logs and returns nullptr when the upload fails or the rows are short.
   static std::shared_ptr<Texture> fromPremultiplied(int pixelWidth, int pixelHeight, double pixelsPerUnit,
                                                     const std::vector<uint8_t>& rgba, const char* label);
+  // The same from pixels made ready by premultiplied() (on any thread): only the upload is left.
+  static std::shared_ptr<Texture> fromPremultiplied(SDL_Surface* rgba, double pixelsPerUnit, const char* label);
   // An empty (transparent) texture to render into.
   static std::shared_ptr<Texture> blank(int pixelWidth, int pixelHeight, double pixelsPerUnit);
   ~Texture();
@@ -43,6 +46,10 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// A copy of the surface as RGBA bytes with premultiplied alpha, what textures upload; null
+// (with `error` set) when it cannot be converted. Needs no GL context.
+SDL_Surface* premultiplied(SDL_Surface* surface, std::string& error);
 
 // Bumped each time a GL context is made or goes, so a texture outliving its context
 // does not delete a name in a newer one.

@@ -2,13 +2,23 @@
 
 #include <SDL.h>
 
+#include <cctype>
+
 #include "engine/core/log.h"
 #include "engine/store/files.h"
 #include "engine/store/folders.h"
 
 namespace engine {
 
-bool SdlLinkOpener::open(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlLinkOpener::desktopOpens(std::string_view url) {
+  size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string scheme;
+  for (char c : url.substr(0, colon)) scheme += char(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
+bool SdlLinkOpener::open(const std::string& url) { return desktopOpens(url) && SDL_OpenURL(url.c_str()) == 0; }
 
 std::string urlEncode(std::string_view text) {
   static const char* hex = "0123456789ABCDEF";

@@ -23,10 +23,12 @@ class LinkOpener {
   virtual bool open(const std::string& url) = 0;
 };
 
-// SDL_OpenURL: the desktop's handler for the link's scheme.
+// SDL_OpenURL: the desktop's handler for web and mail links. Any other scheme names an
+// app of the phone (a store, a social network) that the desktop lacks: it answers false.
 class SdlLinkOpener : public LinkOpener {
  public:
   bool open(const std::string& url) override;
+  static bool desktopOpens(std::string_view url);
 };
 
 // Keeps the links instead of opening them and answers as told (tests).
@@ -59,6 +61,7 @@ class NativeDialogs {
   NativeDialogs();
 
   void setLinkOpener(std::unique_ptr<LinkOpener> opener) { opener_ = std::move(opener); }
+  LinkOpener* linkOpener() const { return opener_.get(); }
   void setWebViewHost(WebViewHost* host) { webView_ = host; }
   // The store's link for an app's page, completed by its store id (a setting).
   void setStorePageLink(std::string prefix) { storePageLink_ = std::move(prefix); }

@@ -29,6 +29,7 @@ struct SceneParams {
   std::optional<int> slide_index;
   std::optional<int> level;
   std::optional<std::string> name;  // the home button's frame; targets ignore it
+  std::optional<std::string> coming_from;  // where the two-column language chooser returns
 };
 
 }  // namespace game

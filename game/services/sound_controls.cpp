@@ -10,7 +10,8 @@ const EffectMap& commonEffects() {
       for (const char* n : names) m.emplace_back(n, folder + n + ".mp3");
     };
     const std::string effects = "Assets/sounds/effects/";
-    group(effects, {"baloon_pop", "slide", "swipe", "wrong", "button", "coverbox-open", "bubble-pop", "circle-come"});
+    group(effects, {"baloon_pop", "slide", "swipe", "wrong", "button", "coverbox-open", "bubble-pop", "circle-come",
+                    "buttons-click"});
     // Names whose file is not the name itself.
     m.emplace_back("break", effects + "elements-break.mp3");
     m.emplace_back("click", effects + "wood-click.mp3");

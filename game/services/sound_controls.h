@@ -19,7 +19,7 @@ namespace game {
 // Effect name to sound file (resource path), in registration order.
 using EffectMap = std::vector<std::pair<std::string, std::string>>;
 
-// The 42 effects every scene may play, registered once at start.
+// The 43 effects every scene may play, registered once at start.
 const EffectMap& commonEffects();
 // "Assets/Quorvel/sounds/music.mp3"
 

@@ -19,6 +19,8 @@ std::string descriptorUnitName(std::string_view letterId) {
 
 std::string themeConfigUnitName() { return "Assets." + text(kThemeWord) + ".config"; }
 
+std::string appSettingsUnitName() { return "Assets." + text(kThemeWord) + ".settings"; }
+
 std::string faceSettingsKey(std::string_view letterId) { return themePath("PuzzleData/" + text(letterId)); }
 
 std::string speechRoot() { return themePath("sounds/Speech/"); }

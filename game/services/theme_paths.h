@@ -17,6 +17,8 @@ std::string letterSilhouette(std::string_view letterId);  // ".../shadow.png"
 std::string descriptorUnitName(std::string_view letterId);
 // The theme configuration unit, "Assets.Quorvel.config".
 std::string themeConfigUnitName();
+// The app's settings unit (links, store ids, banner lists), "Assets.Quorvel.settings".
+std::string appSettingsUnitName();
 // The preference key of a letter's face settings, "Assets/Quorvel/PuzzleData/<id>".
 std::string faceSettingsKey(std::string_view letterId);
 

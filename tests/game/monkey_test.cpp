@@ -11,7 +11,12 @@
 #include "engine/anim/tweens.h"
 #include "game/dev/effects_showcase.h"
 #include "game/services/leave_game.h"
+#include "game/shell/info_scene.h"
+#include "game/shell/language_chooser.h"
+#include "game/shell/more_apps_page.h"
+#include "game/shell/privacy_page.h"
 #include "support/game_app.h"
+#include "support/recorded_links.h"
 
 namespace {
 
@@ -19,20 +24,25 @@ using testsupport::GameApp;
 
 struct Start {
   const char* scene;
-  bool overlay;  // shown over the letter soup
+  const char* under = nullptr;  // an overlay: the scene it is shown over
 };
 
 const Start kStarts[] = {
-    {"Scenes.landing", false},
-    {"Scenes.scene-languages", false},
-    {"Scenes.Puzzle.main-menu", false},
-    {"Scenes.Games.scene-ninja", false},
-    {"Scenes.Soup.Soup", false},
-    {"Scenes.MovingShadows.MovingShadows", false},
-    {"Scenes.Memory.memory", false},
-    {game::kTransitionScene, false},
-    {game::kAdvertBreakScene, true},
-    {game::kEffectsShowcaseScene, false},
+    {"Scenes.landing"},
+    {"Scenes.scene-languages"},
+    {"Scenes.scene-parents"},
+    {game::kPrivacyScene, "Scenes.scene-parents"},
+    {game::kMoreAppsScene},
+    {game::kInfoScene},
+    {game::kLanguageChooserScene},
+    {"Scenes.Puzzle.main-menu"},
+    {"Scenes.Games.scene-ninja"},
+    {"Scenes.Soup.Soup"},
+    {"Scenes.MovingShadows.MovingShadows"},
+    {"Scenes.Memory.memory"},
+    {game::kTransitionScene},
+    {game::kAdvertBreakScene, "Scenes.Soup.Soup"},
+    {game::kEffectsShowcaseScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;
@@ -66,10 +76,14 @@ TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
   const Start start = GetParam();
   GameApp app;
   auto& g = app.launch({.fakeAds = true});
-  if (start.overlay) {
-    g.Director->animateBottomTo("Scenes.Soup.Soup");
+  testsupport::recordLinks(g.app);  // no link reaches the desktop
+  if (start.under) {
+    g.Director->animateBottomTo(start.under);
     app.h().settle();
-    g.Director->showOverlay(start.scene);
+    if (start.scene == std::string(game::kPrivacyScene))
+      game::PrivacyPage::open();  // the parents' page's own way, modal
+    else
+      g.Director->showOverlay(start.scene);
   } else if (app.current() != start.scene) {
     g.Director->animateBottomTo(start.scene);
   }

@@ -26,7 +26,7 @@ GameApp::~GameApp() {
 game::Globals& GameApp::launch(Launch o) {
   harness_.reset();
   engine::HarnessOptions options{.windowWidth = o.windowWidth, .windowHeight = o.windowHeight,
-                                 .outputDir = QUORVEL_TEST_OUTPUT};
+                                 .resourceDir = o.resourceDir, .outputDir = QUORVEL_TEST_OUTPUT};
   if (!o.bare) {
     game::BuildSettings b = game::buildSettingsFor(o.windowWidth, o.windowHeight);
     options.contentWidth = b.longSide, options.contentHeight = b.shortSide;

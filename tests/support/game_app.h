@@ -25,6 +25,7 @@ class GameApp {
     int windowWidth = 1024, windowHeight = 768;
     std::optional<double> contentWidth, contentHeight;
     bool bare = false;
+    std::string resourceDir;  // empty: the resources the build made
   };
 
   GameApp();  // nothing launched yet

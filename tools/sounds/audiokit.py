@@ -27,10 +27,18 @@ SILENCE_TRIM = ["silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01
 
 
 def run(cmd, **kw):
+    if cmd[0] == "sox":
+        cmd = sox(*cmd[1:])
     done = subprocess.run(cmd, capture_output=True, **kw)
     if done.returncode != 0:
         raise RuntimeError(f"{cmd[0]} failed: {' '.join(cmd)}\n{done.stderr.decode(errors='replace')}")
     return done
+
+
+def sox(*args):
+    """A sox command in repeatable mode: its dither draws from a fixed seed, so every bake
+    writes the same bytes."""
+    return ["sox", "-R", *args]
 
 
 def stats(path):

@@ -255,7 +255,7 @@ def render_speak(part, rng):
         if part.get("semitones"):
             effects += ["pitch", str(100 * part["semitones"])]
         effects += ["rate", "-v", str(RATE)]
-        subprocess.run(["sox", raw, "-b", "16", "-c", "1", resampled] + effects, check=True, capture_output=True)
+        subprocess.run(["sox", "-R", raw, "-b", "16", "-c", "1", resampled] + effects, check=True, capture_output=True)
         return read_wav(resampled)
 
 

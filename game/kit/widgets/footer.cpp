@@ -2,10 +2,10 @@
 
 #include "engine/core/app.h"
 #include "engine/input/events.h"
-#include "engine/platform/native_dialogs.h"
 #include "engine/store/preferences.h"
 #include "game/kit/screen_area.h"
 #include "game/services/globals.h"
+#include "game/services/links.h"
 #include "game/services/theme_paths.h"
 
 namespace game {
@@ -57,7 +57,7 @@ std::shared_ptr<Footer> Footer::construct(engine::Group* parent) {
   f->moreApps->x = (w - f->moreApps->width()) / 2;
 
   onEnded(*f->info, [self] { self->onInfoSelected.emit(); });
-  onEnded(*f->rate, [] { engine::App::current().service<engine::NativeDialogs>().showRatePopup(kRateStoreId); });
+  onEnded(*f->rate, [] { openRatePopup(); });
   onEnded(*f->musicOn, [self] { self->switchMusic(); });
   onEnded(*f->musicOff, [self] { self->switchMusic(); });
   onEnded(*f->languageButton, [self] { self->onLanguageSelected.emit(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The bar of buttons along the bottom of the home screens: info, rate, the music switch,
 // the language button with the language's English name, and more apps. It opens the rate
-// pop-up and switches the music itself; the other three it reports.
+// pop-up (for the settings' rate store id) and switches the music itself; the other three
+// it reports.
 #include <memory>
 
 #include "engine/core/signal.h"
@@ -9,9 +10,6 @@
 #include "game/kit/widgets/styled_text.h"
 
 namespace game {
-
-// The app's store id for the rate pop-up.
-inline constexpr const char* kRateStoreId = "1000000000";
 
 class Footer : public engine::Group {
  public:

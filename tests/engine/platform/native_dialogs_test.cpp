@@ -54,6 +54,18 @@ TEST(PlatformDialogs, LinkOpenerAnswersAndStorePagesUseTheSetLinkForm) {
                                                     "https://store.example/app?id=org.example.other"}));
 }
 
+// The desktop has no store or social app: those links answer "not opened", so a caller's
+// web fallback follows; web and mail links go to the desktop's handler.
+TEST(PlatformDialogs, TheDesktopOpensOnlyWebAndMailLinks) {
+  struct Case {
+    const char* url;
+    bool opens;
+  } cases[] = {{"https://social.example/page", true}, {"HTTP://example.org", true}, {"mailto:a@example.org", true},
+               {"market://details?id=org.example.app", false}, {"socialapp://profile/x", false},
+               {"file:///etc/passwd", false}, {"no scheme", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(engine::SdlLinkOpener::desktopOpens(c.url), c.opens) << c.url;
+}
+
 struct RecordingWebView : engine::WebViewHost {
   std::vector<std::filesystem::path> shown;
   int hidden = 0;

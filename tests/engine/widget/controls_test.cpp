@@ -4,7 +4,9 @@
 #include "engine/widget/button.h"
 #include "engine/widget/radio.h"
 #include "engine/widget/stepper.h"
+#include "engine/widget/style.h"
 #include "engine/widget/switch.h"
+#include "support/pixels.h"
 
 using namespace engine;
 
@@ -106,18 +108,72 @@ TEST(WidgetButton, PressOnTouchReleaseOnlyOverIt) {
 }
 
 TEST(WidgetLook, ControlsDrawnByCode) {
+  using testing_support::blend;
+  using testing_support::rgba;
+  namespace style = widget_style;
   Harness h({.outputDir = QUORVEL_TEST_OUTPUT});
+  const Color paper{0.97f, 0.95f, 0.90f, 1};
   auto bg = RectShape::construct(&h.stage(), 512, 384, 1024, 768);
-  bg->fill = {0.97f, 0.95f, 0.90f, 1};
+  bg->fill = paper;
   auto on = Switch::construct(&h.stage(), {.x = 40, .y = 40, .initialOn = true});
-  Switch::construct(&h.stage(), {.x = 120, .y = 40});
-  Stepper::construct(&h.stage(), {.x = 40, .y = 100, .width = 196, .height = 100, .initialValue = 1, .minimum = 1});
+  auto off = Switch::construct(&h.stage(), {.x = 120, .y = 40});
+  auto stepper = Stepper::construct(&h.stage(),
+                                    {.x = 40, .y = 100, .width = 196, .height = 100, .initialValue = 1, .minimum = 1});
   auto group = std::make_shared<RadioGroup>();
-  RadioButton::construct(&h.stage(), {.x = 40, .y = 230, .initialOn = true}, group);
-  RadioButton::construct(&h.stage(), {.x = 90, .y = 230}, group);
-  PushButton::construct(&h.stage(), {.x = 400, .y = 80, .id = "button1", .label = "Save"});
+  auto chosen = RadioButton::construct(&h.stage(), {.x = 40, .y = 230, .initialOn = true}, group);
+  auto other = RadioButton::construct(&h.stage(), {.x = 90, .y = 230}, group);
+  auto button = PushButton::construct(&h.stage(), {.x = 400, .y = 80, .id = "button1", .label = "Save"});
   h.frames(1);
-  EXPECT_TRUE(h.screenshot("widget_controls"));
+  const testing_support::Shot shot = testing_support::shoot(h, "widget_controls");
+  ASSERT_FALSE(shot.empty());
+
+  // Parts by their place in each control: track and knob; face, divider, then the minus
+  // and plus halves with their bars; ring and dot; shadow, face and label.
+  auto part = [](const ObjectPtr& control, std::initializer_list<size_t> path) {
+    const DisplayObject* o = control.get();
+    for (size_t i : path) o = static_cast<const Group*>(o)->child(i).get();
+    return o;
+  };
+  auto edge = [](const DisplayObject* o, double fy) {  // a unit inside the left edge
+    Rect b = o->contentBounds();
+    return Point{b.xMin + 1, b.yMin + fy * b.height()};
+  };
+  struct Probe {
+    const char* what;
+    Point at;
+    testing_support::Rgba colour;
+  };
+  auto in = [](const DisplayObject* o, double fx, double fy) {
+    Rect b = o->contentBounds();
+    return Point{b.xMin + fx * b.width(), b.yMin + fy * b.height()};
+  };
+  const Probe probes[] = {
+      {"on: track left of the knob", in(part(on, {0}), 0.2, 0.5), rgba(style::kOn)},
+      {"on: knob at the right end", in(part(on, {0}), 0.8, 0.5), rgba(style::kFace)},
+      {"off: knob at the left end", in(part(off, {0}), 0.2, 0.5), rgba(style::kFace)},
+      {"off: track right of the knob", in(part(off, {0}), 0.85, 0.5), rgba(style::kOff)},
+      {"stepper face", in(part(stepper, {0}), 0.3, 0.2), rgba(style::kFace)},
+      {"stepper outline", edge(part(stepper, {0}), 0.5), rgba(style::kAccent)},
+      {"stepper divider", in(part(stepper, {1}), 0.5, 0.5), rgba(style::kAccent)},
+      {"plus sign", in(part(stepper, {3, 2}), 0.5, 0.2), rgba(style::kAccent)},
+      {"minus sign, faded at the minimum", in(part(stepper, {2, 1}), 0.5, 0.5),
+       blend(rgba(style::kAccent), rgba(style::kFace), style::kDisabledAlpha)},
+      {"chosen: dot", in(part(chosen, {0}), 0.5, 0.5), rgba(style::kAccent)},
+      {"other: no dot", in(part(other, {0}), 0.5, 0.5), rgba(style::kFace)},
+      {"button face", in(part(button, {1}), 0.12, 0.5), rgba(style::kAccent)},
+      {"paper between them", {300, 400}, rgba(paper)},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.what);
+    EXPECT_TRUE(testing_support::near(shot.at(p.at), p.colour, 6)) << shot.at(p.at) << " for " << p.colour;
+  }
+  EXPECT_GT(shot.share(part(button, {2})->contentBounds(), rgba(style::kFace), 40), 0.02);  // the label on the face
+  // Drawn over the controls and their outlines (centred on the edges), nowhere else.
+  Rect all = Rect::none();
+  for (const ObjectPtr& c :
+       {ObjectPtr(on), ObjectPtr(off), ObjectPtr(stepper), ObjectPtr(chosen), ObjectPtr(other), ObjectPtr(button)})
+    all = all.united(c->contentBounds());
+  EXPECT_TRUE(testing_support::sameBox(shot.drawnArea(shot.area, rgba(paper)), all, 2.5));
 }
 
 }  // namespace

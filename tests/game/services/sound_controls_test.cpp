@@ -227,15 +227,16 @@ TEST_F(SoundControlsTest, ALaterRegistrationReplacesTheSound) {
   EXPECT_FALSE(sound.isRegistered("click"));
 }
 
-TEST(CommonEffects, FortyTwoNamesWhoseFilesTheBuildMade) {
+// The 42 names of the game and "buttons-click", the light tick of the two-column chooser.
+TEST(CommonEffects, FortyThreeNamesWhoseFilesTheBuildMade) {
   const auto& effects = game::commonEffects();
-  ASSERT_EQ(effects.size(), 42u);
+  ASSERT_EQ(effects.size(), 43u);
   std::set<std::string> names;
   for (auto& [name, path] : effects) {
     names.insert(name);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUORVEL_RESOURCES_DIR) / path)) << path;
   }
-  EXPECT_EQ(names.size(), 42u);
+  EXPECT_EQ(names.size(), 43u);
   auto fileOf = [&](const std::string& name) {
     for (auto& [n, p] : effects)
       if (n == name) return p;
@@ -246,6 +247,7 @@ TEST(CommonEffects, FortyTwoNamesWhoseFilesTheBuildMade) {
   EXPECT_EQ(fileOf("piece-put-right"), "Assets/Quorvel/sounds/piece-put-right.mp3");
   EXPECT_EQ(fileOf("Show"), "Assets/Quorvel/sounds/Animations/Show.mp3");
   EXPECT_EQ(fileOf("b8"), "Assets/sounds/effects/memory/b8.mp3");
+  EXPECT_EQ(fileOf("buttons-click"), "Assets/sounds/effects/buttons-click.mp3");
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUORVEL_RESOURCES_DIR) / game::themeMusicPath()));
 }
 

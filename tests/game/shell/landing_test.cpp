@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/text.h"
+#include "game/kit/widgets/footer.h"
 #include "game/kit/widgets/styled_text.h"
 #include "game/shell/landing.h"
 #include "support/game_app.h"
+#include "support/kit_art.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ TEST(HomeLanding, EachCardOpensItsSceneSlidingDownAndLogsIt) {
     EXPECT_EQ(app.g().Director->previousScene, "Scenes.landing");
     expected.push_back(card.target);
     app.h().pressKey("back");  // the game's own handler goes home, maybe through an advert break
+    if (std::string(card.target) == "Scenes.Games.scene-ninja") {  // its first press pauses
+      app.h().advance(600);
+      app.h().pressKey("back");
+    }
     ASSERT_TRUE(app.reach("Scenes.landing"));
     app.h().advance(500);
   }
@@ -119,9 +125,41 @@ TEST(HomeLanding, TheBackKeyQuitsAtFirstStartAndDoesNothingAfterAPassThrough) {
 }
 
 TEST(HomeLanding, Screenshot) {
+  using namespace testing_support;
   GameApp app;
   app.launch();
-  EXPECT_TRUE(app.h().screenshot("home_landing"));
+  const Shot shot = shoot(app.h(), "home_landing");
+  ASSERT_FALSE(shot.empty());
+  // Each card's picture in its frame, from their art.
+  const game::KitSheet& ui = game::interfaceSheet();
+  for (size_t i = 0; i < game::kHomeCards.size(); ++i) {
+    SCOPED_TRACE(game::kHomeCards[i].target);
+    auto card = app.h().findAs<engine::Group>(std::string("card ") + game::kHomeCards[i].target);
+    ASSERT_TRUE(card && card->numChildren() == 2);
+    auto picture = std::dynamic_pointer_cast<engine::Image>(card->child(0));
+    auto frame = std::dynamic_pointer_cast<game::Button>(card->child(1));
+    ASSERT_TRUE(picture && frame);
+    const std::string look = "home-" + std::to_string(i % 4 + 1);
+    const std::vector<ArtMatch> m = matchEach(shot, {fileLayer(*picture), kitFrameLayer(*frame->offImage, ui, look)});
+    for (const ArtMatch& part : m) {
+      EXPECT_GT(part.compared, 50) << part;
+      EXPECT_GT(part.share(), 0.9) << part;
+    }
+  }
+  // The footer's buttons.
+  auto footer = app.h().findAs<game::Footer>("footer");
+  ASSERT_TRUE(footer);
+  for (game::Button* b : {footer->info.get(), footer->rate.get(), footer->musicOn.get(), footer->languageButton.get(),
+                          footer->moreApps.get()}) {
+    SCOPED_TRACE(b->name);
+    const ArtMatch m = matchArt(shot, {kitFrameLayer(*b->offImage, ui, b->name), {footer->languageLabel.get(), {}}});
+    EXPECT_GT(m.compared, 150) << m;
+    EXPECT_GT(m.share(), 0.9) << m;
+  }
+  // The title in its red.
+  auto title = app.h().findAs<game::StyledText>("title");
+  ASSERT_TRUE(title);
+  EXPECT_GT(shot.share(title->mainText->contentBounds(), {0xfe, 0x00, 0x30, 255}, 30), 0.12);
 }
 
 }  // namespace

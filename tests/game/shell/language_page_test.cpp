@@ -3,9 +3,14 @@
 // where the close button, a pick and the back key lead.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/display/image.h"
+#include "engine/display/text.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widget/scroll_view.h"
 #include "game/shell/language_page.h"
+#include "support/art_match.h"
 #include "support/game_app.h"
 
 namespace {
@@ -87,7 +92,9 @@ TEST(HomeLanguage, ADragOfMoreThanTenUnitsScrollsAndPicksNothingWhileATapPicksAt
     app.h().advance(1000);
     EXPECT_EQ(app.current(), "Scenes.scene-languages");
     EXPECT_EQ(app.g().language, "English");
-    if (c.scrolls) EXPECT_GT(scroll->scrollY(), before + 20);
+    if (c.scrolls) {
+      EXPECT_GT(scroll->scrollY(), before + 20);
+    }
 
     p = centreOf(row);
     app.h().tap(p.x, p.y);
@@ -135,6 +142,37 @@ TEST(HomeLanguage, AnUnknownCurrentLanguageMarksNoRowAndLeavesTheListAtItsTop) {
   EXPECT_NEAR(mark->y, 0, 1e-9);
 }
 
+// A language list far longer than any real one: the page shows its first rows, says so
+// once, and a row still picks its own language.
+TEST(HomeLanguage, AnAbsurdlyLongListIsCutWithOneLine) {
+  GameApp app;
+  auto& g = app.launch();
+  testsupport::ScratchDir speech;
+  std::filesystem::create_directories(speech / "Assets/Quorvel/sounds/Speech");
+  {
+    std::ofstream plist(speech / "Assets/Quorvel/sounds/Speech/languages.plist");
+    plist << "<plist><dict>";
+    for (int i = 0; i < 5000; ++i) plist << "<key>Lang" << i << "</key><string>Language " << i << "</string>";
+    plist << "</dict></plist>";
+  }
+  g.localization = std::make_unique<game::Localization>(speech.path());
+  g.language = "Lang3";
+  const size_t before = app.h().log().lines().size();
+  g.Director->animateBottomTo("Scenes.scene-languages");
+  app.h().settle();
+  ASSERT_EQ(app.current(), "Scenes.scene-languages");
+  ASSERT_EQ(app.h().log().lines().size(), before + 1);
+  EXPECT_NE(app.h().log().lines().back().find("holds 5000 languages; showing the first 500"), std::string::npos);
+  EXPECT_TRUE(app.h().find("row Lang499"));
+  EXPECT_FALSE(app.h().find("row Lang500"));
+  auto row = app.h().find("row Lang4");
+  ASSERT_TRUE(row);
+  engine::Point p = centreOf(row);
+  app.h().tap(p.x, p.y);
+  app.h().settle();
+  EXPECT_EQ(g.language, "Lang4");
+}
+
 TEST(HomeLanguage, CloseReturnsWhereThePageCameFromAndTheBackKeyGoesHome) {
   GameApp app;
   auto& g = app.launch();
@@ -156,10 +194,41 @@ TEST(HomeLanguage, CloseReturnsWhereThePageCameFromAndTheBackKeyGoesHome) {
 }
 
 TEST(HomeLanguage, Screenshot) {
+  using namespace testing_support;
   GameApp app;
   app.launch();
   openPage(app);
-  EXPECT_TRUE(app.h().screenshot("home_language_page"));
+  const Shot shot = shoot(app.h(), "home_language_page");
+  ASSERT_FALSE(shot.empty());
+  // The close button and the (thin) mark from their files.
+  for (auto [name, points] : {std::pair{"close", 200}, std::pair{"checkmark", 10}}) {
+    SCOPED_TRACE(name);
+    auto image = app.h().findAs<engine::Image>(name);
+    ASSERT_TRUE(image);
+    const ArtMatch m = matchArt(shot, {fileLayer(*image)});
+    EXPECT_GE(m.compared, points) << m;
+    EXPECT_GT(m.share(), 0.9) << m;
+  }
+  // The current row lit over the dimmed backdrop, by a tenth of white: brighter than the
+  // strip just above the list.
+  auto current = app.h().find("row English");
+  ASSERT_TRUE(current);
+  const engine::Rect row = current->contentBounds();
+  const double x = row.xMin + 0.75 * row.width();  // right of the label, left of the close button
+  const Rgba lit = shot.at({x, row.yMin + 3}), above = shot.at({x, row.yMin - 3});
+  for (int channel : {lit.r - above.r, lit.g - above.g, lit.b - above.b}) EXPECT_GT(channel, 10) << lit << above;
+  // The labels of the rows on the screen, in white.
+  int labels = 0;
+  for (const auto& entry : app.g().localization->the_lang_list()) {
+    auto r = app.h().findAs<engine::Group>("row " + entry.name);
+    ASSERT_TRUE(r);
+    const engine::Rect text = r->child(2)->contentBounds();
+    if (text.yMax > shot.area.yMax) continue;
+    SCOPED_TRACE(entry.name);
+    ++labels;
+    EXPECT_GT(shot.share(text, {255, 255, 255, 255}, 30), 0.1);
+  }
+  EXPECT_GE(labels, 7);
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 // to the face, and stored settings validated field by field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/timers.h"
+#include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "game/kit/characters/face.h"
 #include "game/kit/widgets/styled_text.h"
+#include "support/art_match.h"
 #include "support/game_app.h"
 
 namespace {
@@ -189,17 +193,65 @@ TEST_F(KitFaceTest, StoredSettingsAreCheckedFieldByField) {
   EXPECT_EQ(app.logged("default for eyeColor mouth"), 1);
 }
 
+// Numbers no int holds, and places far off the body: each field falls back on its own.
+TEST(KitFaceSettings, NumbersBeyondTheirRangeFallBackBeforeTheyAreConverted) {
+  const auto stored = engine::JsonValue::parse(R"({"eyeColor": 4294967297, "eyeSize": 1e300, "lLidTop": -1e300,
+      "lLidBottom": 1, "rLidTop": "1e12", "rLidBottom": 18446744073709551615, "mouth": 3, "mustache": 1,
+      "glasses": 1, "lbrow": 2, "rbrow": 3,
+      "positions": {"eyes": [1e9, 0], "mouth": [0, 50], "legs": [0, 150], "arms": [-100, 0, 100, 0]}})");
+  engine::LogCapture log;
+  FaceConfig c = game::faceConfigFromJson(stored, "Z");
+  EXPECT_EQ(c.eyeColor, 1);
+  EXPECT_EQ(c.eyeSize, 1);
+  EXPECT_EQ(c.lLidTop, 0);
+  EXPECT_EQ(c.lLidBottom, 1);
+  EXPECT_EQ(c.rLidTop, 0);
+  EXPECT_EQ(c.rLidBottom, 0);
+  EXPECT_EQ(c.mouth, 3);
+  EXPECT_FALSE(c.positions);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().front(), "kit: face settings Z: default for eyeColor eyeSize lLidTop rLidTop rLidBottom positions");
+}
+
 TEST_F(KitFaceTest, Screenshot) {
+  using namespace testing_support;
+  const engine::Color cream{0.99f, 0.95f, 0.85f, 1};
   auto back = engine::RectShape::construct(&app.stage(), 512, 384, 1024, 768);
-  back->fill = {0.99f, 0.95f, 0.85f, 1};
+  back->fill = cream;
+  // The parts the settings show, each in its file's art where the tree puts it (the letter
+  // in its colour), and nothing else: drawn nowhere beyond them (the close-up reaches past
+  // the screen's bottom).
+  auto expectParts = [&](const Face& face, std::vector<const engine::Image*> shown, const std::string& name) {
+    const Shot shot = shoot(app.h(), name);
+    ASSERT_FALSE(shot.empty());
+    EXPECT_TRUE(near(rgba(face.graphics->fill), {0xff, 0x9f, 0x43, 255}, 1));
+    for (const game::Eye* e : {face.eyes->left.get(), face.eyes->right.get()})
+      shown.insert(shown.end(), {e->white.get(), e->iris.get(), e->brow.get()});
+    shown.insert(shown.end(), {face.graphics.get(), face.mouth->image.get(), face.legs->feet.get(),
+                               face.arms->Left.get(), face.arms->Right.get()});
+    const std::vector<ArtLayer> layers = fileLayers(face);
+    const std::vector<ArtMatch> matches = matchEach(shot, layers);
+    for (const engine::Image* part : shown) {
+      SCOPED_TRACE(part->path());
+      auto drawn = std::find_if(layers.begin(), layers.end(), [part](const ArtLayer& l) { return l.object == part; });
+      ASSERT_NE(drawn, layers.end());
+      const ArtMatch& m = matches[size_t(drawn - layers.begin())];
+      EXPECT_GT(m.compared, 50) << m;
+      EXPECT_GT(m.share(), 0.9) << m;
+    }
+    EXPECT_EQ(layers.size(), shown.size());
+    engine::Rect seen = artArea(layers);
+    seen.yMax = std::min(seen.yMax, shot.area.yMax);
+    EXPECT_TRUE(sameBox(shot.drawnArea(shot.area, rgba(cream)), seen, 1.5));
+  };
   auto f = make({.eyeColor = 3, .eyeSize = 2, .lLidTop = 1, .rLidTop = 1, .mouth = 9, .glasses = 1});
   f->eyes->lookAt(900, 100);
-  EXPECT_TRUE(app.h().screenshot("kit_face"));
+  expectParts(*f, {f->eyes->left->topLid.get(), f->eyes->right->topLid.get(), f->glasses.get()}, "kit_face");
   f->removeSelf();
   auto big = make({.lLidTop = 1, .rLidBottom = 1});
   big->xScale = big->yScale = 1.4;
   big->y = 500;
-  EXPECT_TRUE(app.h().screenshot("kit_face_close"));
+  expectParts(*big, {big->eyes->left->topLid.get(), big->eyes->right->bottomLid.get()}, "kit_face_close");
 }
 
 TEST_F(KitFaceTest, DesignedPartsFollowTheFingerAndSnapToTheCentreLine) {

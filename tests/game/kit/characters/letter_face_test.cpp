@@ -20,7 +20,7 @@ struct Case {
   int eyeColor, mouth;
 };
 
-TEST(PuzzleLetterFace, StoredSettingsCountOnlyWithTheirFileAndFallBackFieldByField) {
+TEST(KitLetterFace, StoredSettingsCountOnlyWithTheirFileAndFallBackFieldByField) {
   const Case cases[] = {
       {"file and record", "Assets/Quorvel/PuzzleData/A1", {{"eyeColor", 3}, {"mouth", 7}}, 3, 7},
       {"record without file", "", {{"eyeColor", 3}, {"mouth", 7}}, 1, 1},

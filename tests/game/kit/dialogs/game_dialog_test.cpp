@@ -5,11 +5,14 @@
 #include "engine/display/shapes.h"
 #include "game/kit/dialogs/game_dialog.h"
 #include "support/game_app.h"
+#include "support/kit_art.h"
 
 namespace {
 
 using game::CompletedDialog;
 using game::PauseDialog;
+
+constexpr engine::Color kGame{0.55f, 0.8f, 0.55f, 1};  // under the dialogs
 
 class KitDialogTest : public ::testing::Test {
  protected:
@@ -21,7 +24,7 @@ class KitDialogTest : public ::testing::Test {
   // The game under the dialog: a button that counts taps and touches.
   void gameUnder() {
     auto back = engine::RectShape::construct(&app.stage(), 512, 384, 1024, 768);
-    back->fill = {0.55f, 0.8f, 0.55f, 1};
+    back->fill = kGame;
     back->addTapListener([this](engine::TapEvent&) { return ++underneath, true; });
     back->addTouchListener([this](engine::TouchEvent&) { return ++underneath, true; });
   }
@@ -122,19 +125,55 @@ TEST_F(KitDialogTest, PanelsSitWhereTheyShould) {
   EXPECT_EQ(done->slots[0].group->y - done->slots[1].group->y, 10);
 }
 
+// The shot shows each listed image in its frame's art, with the game dimmed around the panel.
+void expectDrawn(const testing_support::Shot& shot,
+                 const std::vector<std::pair<const engine::Image*, const char*>>& images,
+                 const game::GameDialog& dialog) {
+  using namespace testing_support;
+  ASSERT_FALSE(shot.empty());
+  std::vector<ArtLayer> layers;
+  for (auto& [image, frame] : images) layers.push_back(kitFrameLayer(*image, game::dialogSheet(), frame));
+  const std::vector<ArtMatch> matches = matchEach(shot, layers);
+  for (size_t i = 0; i < images.size(); ++i) {
+    SCOPED_TRACE(images[i].second);
+    EXPECT_GT(matches[i].compared, 20) << matches[i];
+    EXPECT_GT(matches[i].share(), 0.9) << matches[i];
+  }
+  const engine::Rect panel = dialog.panel->contentBounds();
+  const Rgba game = rgba(kGame), beside = shot.at({panel.xMin / 2, (panel.yMin + panel.yMax) / 2});
+  EXPECT_LT(beside.r, game.r * 0.7) << beside;
+  EXPECT_LT(beside.g, game.g * 0.7) << beside;
+  EXPECT_LT(beside.b, game.b * 0.7) << beside;
+}
+
 TEST_F(KitDialogTest, Screenshots) {
   gameUnder();
   auto pause = PauseDialog::construct();
   app.stage().insert(pause);
   pause->show();
   app.h().advance(1200);
-  EXPECT_TRUE(app.h().screenshot("kit_dialog_pause"));
+  expectDrawn(testing_support::shoot(app.h(), "kit_dialog_pause"),
+              {{pause->panelImage.get(), "pausedbg"},
+               {pause->title.get(), "Paused"},
+               {pause->buttons[0].image.get(), "btn-tomenu"},
+               {pause->buttons[1].image.get(), "btn-replay"},
+               {pause->buttons[2].image.get(), "btn-play"}},
+              *pause);
   pause->removeSelf();
   auto done = CompletedDialog::construct(2);
   app.stage().insert(done);
   done->show();
   app.h().advance(3200);
-  EXPECT_TRUE(app.h().screenshot("kit_dialog_completed"));
+  // Two stars filled, the third left empty.
+  expectDrawn(testing_support::shoot(app.h(), "kit_dialog_completed"),
+              {{done->panelImage.get(), "completedBg"},
+               {done->title.get(), "Completed"},
+               {done->slots[0].full.get(), "star-full"},
+               {done->slots[1].full.get(), "star-full"},
+               {done->slots[2].empty.get(), "star-empty"},
+               {done->buttons[0].image.get(), "btn-tomenu"},
+               {done->buttons[1].image.get(), "btn-replay"}},
+              *done);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/kit/widgets/footer.h"
 #include "game/kit/widgets/points.h"
 #include "support/game_app.h"
+#include "support/kit_art.h"
 
 namespace {
 
@@ -97,11 +98,25 @@ TEST_F(KitFooterTest, TheMusicSwitchFollowsAndSavesTheGlobal) {
 }
 
 TEST_F(KitFooterTest, Screenshot) {
+  using namespace testing_support;
+  const engine::Color sky{0.55f, 0.75f, 0.9f, 1};
   auto back = engine::RectShape::construct(&app.stage(), 512, 384, 1024, 768);
-  back->fill = {0.55f, 0.75f, 0.9f, 1};
+  back->fill = sky;
   auto f = make();
   f->y = 768 - 5 - f->height();
-  EXPECT_TRUE(app.h().screenshot("kit_footer"));
+  const Shot shot = shoot(app.h(), "kit_footer");
+  ASSERT_FALSE(shot.empty());
+  // Each shown button in its own frame's art, the label over the language button.
+  const game::KitSheet& ui = game::interfaceSheet();
+  for (game::Button* b : {f->info.get(), f->rate.get(), f->musicOn.get(), f->languageButton.get(), f->moreApps.get()}) {
+    SCOPED_TRACE(b->name);
+    const ArtMatch m = matchArt(shot, {kitFrameLayer(*b->offImage, ui, b->name), {f->languageLabel.get(), {}}});
+    EXPECT_GT(m.compared, 150) << m;
+    EXPECT_GT(m.share(), 0.9) << m;
+  }
+  EXPECT_GT(shot.share(f->languageLabel->mainText->contentBounds(), {255, 255, 255, 255}, 40), 0.15);
+  // Drawn over the bar and nowhere else.
+  EXPECT_TRUE(sameBox(shot.drawnArea(shot.area, rgba(sky)), f->contentBounds(), 1.5));
 }
 
 TEST_F(KitFooterTest, MissCounter) {

@@ -6,6 +6,7 @@
 #include "engine/display/shapes.h"
 #include "game/kit/widgets/slider.h"
 #include "support/game_app.h"
+#include "support/kit_art.h"
 
 namespace {
 
@@ -13,14 +14,21 @@ using game::Slider;
 
 class KitSliderTest : public ::testing::Test {
  protected:
+  static constexpr double kCorner = 24;
+  static constexpr engine::Color kColours[] = {{1, 0.7f, 0.7f, 1},
+                                               {0.7f, 1, 0.7f, 1},
+                                               {0.7f, 0.7f, 1, 1},
+                                               {1, 1, 0.6f, 1}};
   KitSliderTest() { app.registerEffect("swipe"); }
   std::shared_ptr<Slider> make(int pages, bool showNext = false) {
-    game::SliderOptions o{.slideTime = 500, .sensitivity = 40, .pagination_padding = 10,
-                          .pagination_top_padding = showNext ? 20 : 130, .showNext = showNext};
-    const engine::Color colours[] = {{1, 0.7f, 0.7f, 1}, {0.7f, 1, 0.7f, 1}, {0.7f, 0.7f, 1, 1}, {1, 1, 0.6f, 1}};
+    game::SliderOptions o{.slideTime = 500,
+                          .sensitivity = 40,
+                          .pagination_padding = 10,
+                          .pagination_top_padding = showNext ? 20.0 : 130.0,
+                          .showNext = showNext};
     for (int i = 0; i < pages; ++i) {
-      auto r = engine::RoundedRect::construct(nullptr, 0, 0, 300, 200, 24);
-      r->fill = colours[i % 4];
+      auto r = engine::RoundedRect::construct(nullptr, 0, 0, 300, 200, kCorner);
+      r->fill = kColours[i % 4];
       o.images.push_back(r);
     }
     auto s = Slider::construct(o);
@@ -174,12 +182,38 @@ TEST_F(KitSliderTest, InvalidConfigAndCleaning) {
 }
 
 TEST_F(KitSliderTest, Screenshot) {
+  using namespace testing_support;
+  const engine::Color paper{0.98f, 0.93f, 0.8f, 1};
   auto back = engine::RectShape::construct(&app.stage(), 512, 384, 1024, 768);
-  back->fill = {0.98f, 0.93f, 0.8f, 1};
+  back->fill = paper;
   auto s = make(4);
   s->jumpToSlide(2, 0);
   app.h().advance(100);
-  EXPECT_TRUE(app.h().screenshot("kit_slider_page"));
+  const Shot shot = shoot(app.h(), "kit_slider_page");
+  ASSERT_FALSE(shot.empty());
+  // The second page fills its box inside the rounded corners.
+  engine::Rect page = s->pages[1]->content->contentBounds();
+  const engine::Rect inner{page.xMin + kCorner, page.yMin + kCorner, page.xMax - kCorner, page.yMax - kCorner};
+  EXPECT_GT(shot.share(inner, rgba(kColours[1])), 0.99);
+  // Its dot lit, the others not, both arrows: each in its frame's art.
+  const game::KitSheet& ui = game::interfaceSheet();
+  for (size_t i = 0; i < s->dots.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool lit = i == 1;
+    const ArtMatch m = matchArt(shot, {kitFrameLayer(*(lit ? s->dots[i].on : s->dots[i].off)->offImage, ui,
+                                                     lit ? "button-pagination-on" : "button-pagination-off")});
+    EXPECT_GT(m.compared, 10) << m;
+    EXPECT_GT(m.share(), 0.9) << m;
+  }
+  for (auto& [arrow, frame] :
+       {std::pair{s->leftArrow, "button-pagination-left"}, std::pair{s->rightArrow, "button-pagination-right"}}) {
+    SCOPED_TRACE(frame);
+    const ArtMatch m = matchArt(shot, {kitFrameLayer(*arrow->offImage, ui, frame)});
+    EXPECT_GT(m.compared, 15) << m;
+    EXPECT_GT(m.share(), 0.9) << m;
+  }
+  // Drawn over that page and the row below it, nowhere else.
+  EXPECT_TRUE(sameBox(shot.drawnArea(shot.area, rgba(paper)), page.united(s->dotsRow->contentBounds()), 1.5));
 }
 
 }  // namespace
