@@ -41,6 +41,24 @@ TEST(Textures, LoadsTheVariantOfTheScreenAndKeepsBaseSizes) {
   }
 }
 
+TEST(Textures, AnImageDrawnSmallTakesTheLighterVariantThatIsStillSharp) {
+  struct Case {
+    double drawnScale;
+    int pixelWidth;  // of the file loaded on a screen of scale 2
+  };
+  const std::string dir = variantFixture();
+  const Case cases[] = {{0.3, 10}, {0.6, 10}, {0.7, 20}, {1, 20}, {3, 20}};  // "-hd" from 1.3 screen pixels a unit
+  App app({.windowWidth = 200, .windowHeight = 200, .headless = true, .steppedClock = true, .contentWidth = 100,
+           .contentHeight = 100, .resourceDir = dir});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawnScale);
+    auto img = Image::constructSmall(&app.stage(), "pic.png", c.drawnScale);
+    ASSERT_TRUE(img->loaded());
+    EXPECT_EQ(img->texture()->pixelWidth(), c.pixelWidth);
+    EXPECT_DOUBLE_EQ(img->width(), 10);  // the same size in base units either way
+  }
+}
+
 TEST(Textures, CachesByFileAndFreesWhatNobodyHolds) {
   App app({.windowWidth = 100, .windowHeight = 100, .headless = true, .steppedClock = true,
            .contentWidth = 100, .contentHeight = 100, .resourceDir = variantFixture()});
