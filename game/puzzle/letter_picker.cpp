@@ -87,7 +87,7 @@ engine::GroupPtr LetterPicker::buildPage(int page, const std::vector<PickerLette
 }
 
 void LetterPicker::squeeze(int page, bool towardsNextPage) {
-  auto& tweens = globals().app.service<engine::Tweens>();
+  auto& tweens = engine::tweens();
   for (auto& [image, column] : silhouettes_[size_t(page - 1)]) {
     const double ox = kCellSize / 2, os = kSilhouetteScale;
     tweens.cancel(*image);

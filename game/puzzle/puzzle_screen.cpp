@@ -146,7 +146,7 @@ void PuzzleScreen::showTapHint() {
   hint->x = (g.app.config().contentWidth - 95) * 0.35;
   hint->y = g.app.config().contentHeight / 2 - 33;
   hint->setAlpha(0);
-  auto& tweens = g.app.service<engine::Tweens>();
+  auto& tweens = engine::tweens();
   tweens.to(hint, {.props = {{Prop::Alpha, 1}}, .time = 500, .owner = token()});
   for (int i = 0; i < 6; ++i) {
     const double step = i % 2 == 0 ? 10 : -10;
