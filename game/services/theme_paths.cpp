@@ -35,6 +35,8 @@ std::string cheerSound(std::string_view language, std::string_view cheer) {
   return speechPathFor(language) + "cheer/" + text(cheer) + ".mp3";
 }
 
+std::string shadowSlideFolder(std::string_view slideName) { return themePath("slides/" + text(slideName) + "/"); }
+
 std::string themeMusicPath() { return themePath("sounds/music.mp3"); }
 
 std::string dinoSoundPath(int number) { return themePath("sounds/Sounds/" + std::to_string(number) + ".mp3"); }

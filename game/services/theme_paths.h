@@ -30,6 +30,9 @@ std::string speechRoot();
 std::string letterNameSound(std::string_view language, std::string_view position);
 std::string cheerSound(std::string_view language, std::string_view cheer);
 
+// A shadow-matching slide's folder of pictures, "Assets/Quorvel/slides/<slide>/".
+std::string shadowSlideFolder(std::string_view slideName);
+
 std::string themeMusicPath();         // "Assets/Quorvel/sounds/music.mp3"
 std::string dinoSoundPath(int number);  // "Assets/Quorvel/sounds/Sounds/<n>.mp3"
 
