@@ -7,6 +7,8 @@
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
 #include "game/letter_games/memory/memory_scene.h"
+#include "game/letter_games/shadow_matching/shadow_matching_scene.h"
+#include "game/letter_games/shadow_matching/slide_chooser_scene.h"
 #include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/difficulty_panel.h"
@@ -53,6 +55,8 @@ const std::vector<Registration>& registrations() {
         scene<MemoryScene>(kMemoryScene),
         scene<SoupScene>(kSoupScene),
         scene<LetterSlicingScene>(kLetterSlicingScene),
+        scene<SlideChooserScene>(kShadowChooserScene),
+        scene<ShadowMatchingScene>(kShadowScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
     };
