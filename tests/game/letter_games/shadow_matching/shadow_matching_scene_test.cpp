@@ -124,6 +124,28 @@ TEST(ShadowMatchingScene, TheBackKeySlidesDownToTheChooserOnThatSlidesPage) {
   EXPECT_EQ(road.chooser()->slider()->currentPage(), 1);
 }
 
+TEST(ShadowMatchingScene, TheBackButtonGoesThroughTheAdvertBreakWhenOneIsReadyElseSlidesUp) {
+  for (bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "ready" : "none");
+    Road road;
+    auto& app = road.app;
+    app.launch({.fakeAds = ready});
+    open(road);
+    app.h().advance(61000);  // past the adverts' own spacing
+    ASSERT_TRUE(app.h().tapOn("back button"));
+    app.h().frames(2);
+    if (ready) {
+      EXPECT_EQ(app.h().scenes().overlayName(), game::kAdvertBreakScene);
+    } else {
+      EXPECT_TRUE(app.h().scenes().overlayName().empty());
+      app.h().advance(150);
+      EXPECT_GT(app.h().scenes().scene(game::kShadowChooserScene)->view().y, 0);  // it comes up from below
+    }
+    ASSERT_TRUE(app.reach(game::kShadowChooserScene));
+    EXPECT_EQ(road.chooser()->slider()->currentPage(), 1);
+  }
+}
+
 TEST(ShadowMatchingScene, TheFirstThirdAndFifthVisitsOfARunAskForAnInterstitialAsTheyAreLeft) {
   Road road;
   auto& app = road.app;

@@ -109,6 +109,27 @@ TEST(SlideChooser, APageIsAFramedSqueezedThumbnailUnderTheClipAndTheScreenHoldsN
   EXPECT_TRUE(app.h().log().lines().empty());
 }
 
+TEST(SlideChooser, ATouchOnTheThumbnailOpensItsSlideOnlyWhenItEndsLessThanTwentyAcross) {
+  const struct {
+    double dx, dy;
+    bool opens;
+  } cases[] = {{0, 0, true}, {19, 0, true}, {-19, 30, true}, {20, 0, false}, {-20, 0, false}, {25, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
+    Road road;
+    auto& app = road.app;
+    app.launch({.fakeAds = true});
+    app.g().Director->animateBottomTo(game::kShadowChooserScene);
+    ASSERT_TRUE(app.reach(game::kShadowChooserScene));
+    const engine::Rect thumb = road.chooser()->pages()[0]->contentBounds();
+    const engine::Point mid{(thumb.xMin + thumb.xMax) / 2, (thumb.yMin + thumb.yMax) / 2};
+    app.h().drag(mid, {mid.x + c.dx, mid.y + c.dy}, 3);
+    app.h().advance(1000);
+    EXPECT_EQ(app.current(), c.opens ? game::kShadowScene : game::kShadowChooserScene);
+    EXPECT_EQ(road.slideEvents().size(), c.opens ? 1u : 0u);
+  }
+}
+
 TEST(SlideChooser, WithTwoSlidesTheWayBackShowsThePlayedPageAndTheLastSlidesNextWrapsToTheFirst) {
   Road road;
   auto& app = road.app;
