@@ -7,8 +7,10 @@
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
 #include "game/letter_games/memory/memory_scene.h"
-#include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
+#include "game/letter_games/shadow_matching/shadow_matching_scene.h"
+#include "game/letter_games/shadow_matching/slide_chooser_scene.h"
+#include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
@@ -54,6 +56,8 @@ const std::vector<Registration>& registrations() {
         scene<SoupScene>(kSoupScene),
         scene<LetterSlicingScene>(kLetterSlicingScene),
         scene<MovingShadowsScene>(kMovingShadowsScene),
+        scene<SlideChooserScene>(kShadowChooserScene),
+        scene<ShadowMatchingScene>(kShadowScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
     };

@@ -36,6 +36,7 @@ std::string cheerSound(std::string_view language, std::string_view cheer) {
 }
 
 std::string movingShadowsImage(std::string_view file) { return themePath("MovingShadows/" + text(file)); }
+std::string shadowSlideFolder(std::string_view slideName) { return themePath("slides/" + text(slideName) + "/"); }
 
 std::string themeMusicPath() { return themePath("sounds/music.mp3"); }
 

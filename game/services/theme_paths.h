@@ -32,6 +32,8 @@ std::string cheerSound(std::string_view language, std::string_view cheer);
 
 // The moving-shadows game's images, "Assets/Quorvel/MovingShadows/<file>".
 std::string movingShadowsImage(std::string_view file);
+// A shadow-matching slide's folder of pictures, "Assets/Quorvel/slides/<slide>/".
+std::string shadowSlideFolder(std::string_view slideName);
 
 std::string themeMusicPath();         // "Assets/Quorvel/sounds/music.mp3"
 std::string dinoSoundPath(int number);  // "Assets/Quorvel/sounds/Sounds/<n>.mp3"

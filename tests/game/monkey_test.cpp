@@ -10,6 +10,7 @@
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
 #include "game/dev/effects_showcase.h"
+#include "game/letter_games/shadow_matching/shadow_scene_names.h"
 #include "game/services/leave_game.h"
 #include "game/shell/info_scene.h"
 #include "game/shell/language_chooser.h"
@@ -40,6 +41,8 @@ const Start kStarts[] = {
     {"Scenes.Soup.Soup"},
     {"Scenes.MovingShadows.MovingShadows"},
     {"Scenes.Memory.memory"},
+    {game::kShadowChooserScene},
+    {game::kShadowScene},
     {game::kTransitionScene},
     {game::kAdvertBreakScene, "Scenes.Soup.Soup"},
     {game::kEffectsShowcaseScene},

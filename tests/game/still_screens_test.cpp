@@ -12,6 +12,7 @@
 #include "engine/gfx/screen.h"
 #include "game/dev/effects_showcase.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
+#include "game/letter_games/shadow_matching/shadow_scene_names.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/scenes.h"
@@ -23,9 +24,11 @@ using engine::Screen;
 using testsupport::GameApp;
 
 // Scenes whose picture never rests (the showcase's loops, the soup's rising bubbles, the
-// shadows gliding across their lanes): they present every frame.
+// shadows gliding across their lanes, the shadow-matching silhouette's pulse while it
+// waits): they present every frame.
 bool movesForever(const std::string& scene) {
-  return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene || scene == game::kMovingShadowsScene;
+  return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene || scene == game::kMovingShadowsScene ||
+         scene == game::kShadowScene;
 }
 
 // Pixels that differ by more than a step of rounding; none are expected.

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Rasterises the art modules of assets/art into the resource tree.
 
-Plain images go straight to the resource tree (base and variants); sheet frames
-go to a work folder with a manifest for the sheet packer. One contact sheet per
-resource folder is written for review.
+Plain images go straight to the resource tree (base and variants); an image whose
+path ends in ".jpg" is rendered to the work folder and re-encoded by the JPEG tool.
+Sheet frames go to a work folder with a manifest for the sheet packer. One contact
+sheet per resource folder is written for review.
 """
 import argparse
 import base64
@@ -31,6 +32,10 @@ def load_modules(src):
 def variant_path(root, path, variant):
     p = pathlib.PurePosixPath(path)
     return root / p.parent / (p.stem + variant + p.suffix)
+
+
+def is_jpeg(path):
+    return pathlib.PurePosixPath(path).suffix.lower() in (".jpg", ".jpeg")
 
 
 def write_if_changed(target, data):
@@ -85,11 +90,12 @@ def main():
     ap.add_argument("--out", required=True, type=pathlib.Path)
     ap.add_argument("--work", required=True, type=pathlib.Path)
     ap.add_argument("--contact", required=True, type=pathlib.Path)
+    ap.add_argument("--jpeg-tool", required=True, type=pathlib.Path)
     a = ap.parse_args()
     kit = load_modules(a.src.resolve())
     out, work = a.out.resolve(), a.work.resolve()
 
-    jobs, folders, manifest = [], {}, []
+    jobs, folders, manifest, photos = [], {}, [], []
     seen = set()
     for img in kit.IMAGES:
         if img["path"] in seen:
@@ -97,11 +103,19 @@ def main():
         seen.add(img["path"])
         svg = work / "svg" / (img["path"] + ".svg")
         write_if_changed(svg, img["svg"])
+        rendered = {}
         for v in img["variants"]:
             s = SCALES[v]
-            jobs.append((svg, variant_path(out, img["path"], v), img["w"] * s, img["h"] * s))
+            target = variant_path(out, img["path"], v)
+            if is_jpeg(img["path"]):  # rendered beside the work files, then re-encoded
+                png = variant_path(work / "photos", img["path"], v).with_suffix(".png")
+                target.parent.mkdir(parents=True, exist_ok=True)
+                photos += [str(png), str(target)]
+                target = png
+            rendered[v] = target
+            jobs.append((svg, target, img["w"] * s, img["h"] * s))
         folders.setdefault(str(pathlib.PurePosixPath(img["path"]).parent), []).append(
-            (pathlib.PurePosixPath(img["path"]).name, variant_path(out, img["path"], ""), img["w"], img["h"]))
+            (pathlib.PurePosixPath(img["path"]).name, rendered.get("", target), img["w"], img["h"]))
     for sh in kit.SHEETS:
         frames = []
         for f in sh["frames"]:
@@ -126,6 +140,10 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
         for f in [pool.submit(rasterise, *j) for j in jobs]:
             f.result()
+    if photos:
+        r = subprocess.run([str(a.jpeg_tool), *photos], capture_output=True, text=True)
+        if r.returncode != 0:
+            raise RuntimeError(f"png_to_jpeg failed: {r.stderr.strip()}")
     for page in sorted(a.src.glob("*.htm")):  # pages shipped as they are, at the resource root
         write_if_changed(out / page.name, page.read_text())
     write_if_changed(work / "sheets.json", json.dumps({"sheets": manifest}, indent=1))
