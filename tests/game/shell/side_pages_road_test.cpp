@@ -139,7 +139,7 @@ TEST(SidePagesRoad, InfoSceneAndAChooserPickOfRussianThatTheLetterPickerShows) {
   }
   road.tap("chooser Russian");
   ASSERT_TRUE(app.reach("Scenes.landing"));
-  game::LetterPicker::rememberedPage().reset();
+  app.g().G_SLIDE_INDEX.reset();
   road.tap("card Scenes.Puzzle.main-menu");
   ASSERT_TRUE(app.reach(game::kPickerScene));
   const std::string zhe(game::letterIdFor(game::cyrillicLetters(), "Ж"));
