@@ -91,6 +91,9 @@ Globals& globals();
 enum class SaveChoice { Save, DontSave };
 void setLanguage(Globals& g, const LanguageEntry& entry, SaveChoice save);
 
+// IsiPhone for the running device: iOS with an aspect ratio above 1.5.
+bool IsiPhone(const Globals& g);
+
 // The current language's cheer names, or nothing without a cheer list. Resets lang_path
 // to the current language's speech folder first.
 std::optional<std::vector<std::string>> get_random_cheer();
