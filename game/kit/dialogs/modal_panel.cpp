@@ -2,6 +2,7 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/display/shapes.h"
+#include "engine/input/events.h"
 #include "game/kit/screen_area.h"
 
 namespace game {
@@ -15,11 +16,15 @@ std::shared_ptr<engine::RectShape> addVeil(engine::Group& parent, double fillOpa
   veil->x = screen.xMin, veil->y = screen.yMin;
   veil->fill = {0, 0, 0, float(fillOpacity)};
   veil->name = "veil";
-  if (touches == VeilTouches::Swallowed) veil->addTouchListener(swallowTouch);
+  if (touches == VeilTouches::Swallowed) veil->addTouchListener([](engine::TouchEvent&) { return true; });
+  veil->addTapListener([](engine::TapEvent&) { return true; });
   return veil;
 }
 
-bool swallowTouch(engine::TouchEvent&) { return true; }
+void swallowTouches(engine::DisplayObject& object) {
+  object.addTouchListener([](engine::TouchEvent&) { return true; });
+  object.addTapListener([](engine::TapEvent&) { return true; });
+}
 
 void centreOnScreen(engine::DisplayObject& object) {
   const engine::Rect screen = actualContent(), b = object.contentBounds();

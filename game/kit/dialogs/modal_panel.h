@@ -17,14 +17,14 @@ struct ModalEntry {
   static constexpr double kVeilMs = 500, kPanelDelayMs = 500, kPanelMs = 700, kPanelRise = 100;
 };
 
-// A black rectangle over the full content area, at `fillOpacity`, consuming every touch
-// unless its owner listens to it itself.
+// A black rectangle over the full content area, at `fillOpacity`, consuming every tap, and
+// every touch unless its owner listens to them itself.
 enum class VeilTouches { Swallowed, OwnListener };
 std::shared_ptr<engine::RectShape> addVeil(engine::Group& parent, double fillOpacity,
                                            VeilTouches touches = VeilTouches::Swallowed);
 
-// A listener that consumes every touch and does nothing with it.
-bool swallowTouch(engine::TouchEvent&);
+// Makes the object consume every touch and tap that reaches it, doing nothing with them.
+void swallowTouches(engine::DisplayObject& object);
 
 // Moves the object so that its content bounds stand centred on the full content area.
 void centreOnScreen(engine::DisplayObject& object);

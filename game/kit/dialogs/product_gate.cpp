@@ -84,7 +84,7 @@ void ParentalGate::build(std::optional<uint32_t> seedSeconds) {
   panel->name = "product gate panel";
   panelImage = centredImage(panel.get(), "parent_lock.png", 538, 366, 0, 0);
   panelImage->name = "product gate picture";
-  panelImage->addTouchListener(swallowTouch);
+  swallowTouches(*panelImage);
   closeButton = centredImage(panel.get(), "pl_close.png", 42, 42, 538 / 2.0 + 10, -366 / 2.0 + 30);
   closeButton->name = "product gate close";
   closeListener_ = closeButton->addTouchListener(

@@ -47,7 +47,7 @@ void Parental::build() {
   panel->name = "sum gate panel";
   panelImage = topLeftImage(panel.get(), "parental-panel.png", 249.5 * gs, 315 * gs);
   panelImage->name = "sum gate picture";
-  panelImage->addTouchListener(swallowTouch);
+  swallowTouches(*panelImage);
   title = topLeftImage(panel.get(), "parental-title.png", 213 * gs, 36.5 * gs);
   title->x = 15, title->y = 10;
   closeButton = engine::Image::construct(panel.get(), std::string(kArt) + "close.png", 35.4 * gs, 36.6 * gs);
