@@ -39,7 +39,7 @@ const std::vector<Registration>& registrations() {
         scene<LanguagePage>("Scenes.scene-languages"),
         scene<ParentsPage>("Scenes.scene-parents"),
         scene<PrivacyPage>(kPrivacyScene),
-        scene<MoreAppsPage>(kMoreAppsScene),
+        scene<MoreAppsScene>(kMoreAppsScene),
         scene<InfoScene>(kInfoScene, true),
         scene<LanguageChooser>(kLanguageChooserScene, true),
         scene<PassThroughScene>(kTransitionScene),
