@@ -18,7 +18,7 @@ Globals& globals() { return engine::App::current().service<Globals>(); }
 void setLanguage(Globals& g, const LanguageEntry& entry, SaveChoice save) {
   g.language = entry.name;
   g.language_name = entry.value;
-  g.lang_path = speechPathFor(entry.name);
+  if (g.script.cheersFollowLanguage || g.lang_path.empty()) g.lang_path = speechPathFor(entry.name);
   g.letters_to_code = selectLetterTable(entry.name);
   if (save == SaveChoice::Save && g.preference)
     g.preference->save({{"language", entry.name}, {"language_name", entry.value}});
@@ -33,7 +33,7 @@ bool IsiPhone(const Globals& g) {
 
 std::optional<std::vector<std::string>> get_random_cheer() {
   Globals& g = globals();
-  g.lang_path = speechPathFor(g.language);
+  if (g.script.cheersFollowLanguage) g.lang_path = speechPathFor(g.language);
   return readCheerNames(g.lang_dir, g.lang_path);
 }
 
