@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
       startup.firstScene = argv[++i];
     } else if (!std::strcmp(argv[i], "--fake-ads")) {
       startup.fakeAds = true;
+    } else if (!std::strcmp(argv[i], "--performance-overlay")) {
+      startup.performanceOverlay = true;
+    } else if (!std::strcmp(argv[i], "--main-old")) {
+      startup.earlierScript = true;
     } else {
       std::fprintf(stderr, "quorvel: unknown option %s\n", argv[i]);
     }

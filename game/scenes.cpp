@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
+#include "game/dev/shell_periphery.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
@@ -49,6 +50,7 @@ const std::vector<Registration>& registrations() {
         scene<DifficultyScene>(kDifficultyScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
+        scene<ShellPeriphery>(kShellPeripheryScene, true),
     };
     // Until each letter game is built, its name opens a plain stand-in.
     for (const char* name : kPlaceholderGames) r.push_back(scene<PlaceholderGameScene>(name));
