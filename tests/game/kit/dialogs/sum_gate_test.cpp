@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/anim/easing.h"
 #include "engine/core/random.h"
 #include "engine/display/shapes.h"
 #include "game/kit/dialogs/sum_gate.h"
@@ -133,6 +134,8 @@ TEST_F(SumGateTest, AWrongKeyShakesAndBlocksEveryTouchForASecondThenAsksAgain) {
   const int wrong = wrongKey(*gate);
   press(*gate->key(wrong));
   const double t0 = app.h().now();
+  app.h().advance(t0 + 125 - app.h().now());  // half way through the first step, out-expo
+  EXPECT_NEAR(gate->panel->x, restX - 10 * engine::Easing("outExpo").at(0.5), 0.05);
   struct Step {
     double at, x;
   };

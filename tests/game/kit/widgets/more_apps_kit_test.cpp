@@ -214,11 +214,12 @@ TEST_F(MoreAppsKitTest, HideRunsItsDelaysAndRaisesOnHideAtTheEnd) {
   std::vector<double> from;
   for (const Move& m : moves) from.push_back(m.value());
   std::vector<bool> early(std::size(moves), false), late(std::size(moves), false);
-  double hiddenAt = -1;
+  double hiddenAt = -1, fig2Middle = 0;
   while (app.h().now() - t0 < 1700) {
     app.h().frames(1);
     const double t = app.h().now() - t0;
     if (hides && hiddenAt < 0) hiddenAt = t;
+    if (std::abs(t - 250) < 9) fig2Middle = (fig[1]->y - from[1]) / (200 - from[1]);
     for (size_t i = 0; i < std::size(moves); ++i) {
       const double v = moves[i].value();
       if (t < moves[i].start - 20 && std::abs(v - from[i]) > 1e-9) early[i] = true;
@@ -230,6 +231,7 @@ TEST_F(MoreAppsKitTest, HideRunsItsDelaysAndRaisesOnHideAtTheEnd) {
     EXPECT_FALSE(early[i]);
     EXPECT_FALSE(late[i]);
   }
+  EXPECT_NEAR(fig2Middle, engine::Easing("inBack").at(0.5), 0.05);  // in-back: still winding up
   EXPECT_EQ(hides, 1);
   EXPECT_NEAR(hiddenAt, 1500, 20);
   EXPECT_FALSE(page->removed());  // its owner removes it
