@@ -1,34 +1,42 @@
-// The letter puzzle's busiest moment at 1024 × 768: the finished letter's cartoon face
-// dancing among twenty physics balloons and star bursts, drawn every frame on the
-// offscreen window. Reports the time of one frame and the process's peak memory after a
-// whole puzzle (intro, every piece dragged in through touches, the celebration).
+// The letter puzzle as a player gets it, headless (the offscreen driver, window:0) and,
+// when an X display is there, in a real window (window:1) presenting every changed frame.
 //
-// Each frame ends with glFinish, as a swap would: without it the software renderer only
+// celebrationFrame: the busiest moment at 1024 × 768, the finished letter's cartoon face
+//   dancing among twenty physics balloons and star bursts; the main thread's CPU per frame
+//   (mean and busiest) and the frames that took longer than a 60 Hz refresh.
+// wholePuzzle: the game started as ./play starts it (1280 × 720), the letter picker, a letter, its intro,
+//   every piece dragged home through touches, the whole celebration; the peak memory (run
+//   it alone for its own peak: scripts/bench-window does).
+// idlePuzzle: the puzzle screen left alone once its intro has ended, run by the real-time
+//   loop for ten seconds: its CPU time (every thread) and the frames it presented.
+// emptyFrame: an empty stage, the floor the frame numbers stand on.
+// Targets: busiest frame 4 ms and none dropped; 100 MiB through a whole puzzle; idle puzzle
+// 0.1 s of CPU per 10 s and no frame presented.
+//
+// Headless frames end with glFinish, as a swap would: without it the software renderer only
 // queues the frames, the time measured is the queueing and the queue grows by about
 // 70 KiB a frame, which once read as the puzzle's memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
-#include <fstream>
+#include <filesystem>
 #include <string>
 
+#include "bench/real_window.h"
 #include "engine/gfx/gl.h"
 #include "engine/gfx/screen.h"
 #include "engine/physics/physics.h"
+#include "engine/store/folders.h"
 #include "engine/testing/harness.h"
 #include "game/kit/effects/emitters.h"
 #include "game/kit/effects/particle_burst.h"
 #include "game/puzzle/letter_board.h"
+#include "game/puzzle/puzzle_screen.h"
+#include "game/services/globals.h"
 
 namespace {
-
-double peakMemoryMiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
 
 // CPU time of the calling thread alone: the game's share, without the renderer's threads.
 double threadCpuMs() {
@@ -37,17 +45,26 @@ double threadCpuMs() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+double wallMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Drags every piece of the board home, 1:1 in letter units.
+void solve(engine::Harness& h, const game::LetterBoard& board) {
+  for (const auto& p : board.pieces()) {
+    const auto& g = *p.group;
+    const engine::Point from = board.letterGroup()->localToContent(g.x + g.width() / 2, g.y + g.height() / 2);
+    h.drag(from, {from.x + p.end.x - g.x, from.y + p.end.y - g.y}, 6);
+  }
+}
+
 // A whole puzzle up to the dance: intro, every piece home, solution, pulse, face.
 std::shared_ptr<game::LetterBoard> solvedAndDancing(engine::Harness& h, engine::Owner& screen, const std::string& id) {
   auto board = game::LetterBoard::construct(h.app(), h.stage(), id, {"f0545c", "e13662", "d92475"},
                                             {.drawDance = [] { return game::Dance::Dance; }, .owner = screen.token()});
   if (!board) return nullptr;
   h.advance(6000);
-  for (const auto& p : board->pieces()) {
-    const auto& g = *p.group;
-    const engine::Point from = board->letterGroup()->localToContent(g.x + g.width() / 2, g.y + g.height() / 2);
-    h.drag(from, {from.x + p.end.x - g.x, from.y + p.end.y - g.y}, 6);
-  }
+  solve(h, *board);
   board->showSolution();
   h.advance(1000);
   board->say_my_name();
@@ -70,8 +87,19 @@ void burstStars(const game::LetterBoard& board) {
   for (double x : {300.0, 500.0, 700.0}) board.group()->insert(game::EffectsSheetBursts::emitSmallRareStarsFromPoint(x, 400));
 }
 
+// One frame of a harness: a real window presents it itself; headless, it is drawn here.
+void frame(engine::Harness& h, bool window) {
+  h.frames(1);
+  if (window) return;
+  h.app().service<engine::Screen>().drawFrame();
+  glFinish();
+}
+
 void celebrationFrame(benchmark::State& state) {
-  engine::Harness h({.windowWidth = 1024, .windowHeight = 768});
+  if (bench::skipWithoutDisplay(state)) return;
+  const bool window = state.range(0) != 0;
+  engine::Harness h({.windowWidth = 1024, .windowHeight = 768, .window = window});
+  if (bench::skipWithoutWindow(state)) return;
   engine::Owner screen;
   auto board = solvedAndDancing(h, screen, "O3");
   if (!board) {
@@ -84,13 +112,14 @@ void celebrationFrame(benchmark::State& state) {
   auto balloons = engine::Group::construct(&h.stage());
   releaseBalloons(h, *balloons);
   burstStars(*board);
-  auto& screenOut = h.app().service<engine::Screen>();
-  int frames = 0;
+  int frames = 0, dropped = 0;
+  double busiest = 0;
   const double cpuStart = threadCpuMs();
   for (auto _ : state) {
-    h.frames(1);
-    screenOut.drawFrame();
-    glFinish();
+    const double cpu = threadCpuMs(), wall = wallMs();
+    frame(h, window);
+    busiest = std::max(busiest, threadCpuMs() - cpu);
+    dropped += wallMs() - wall > 1000.0 / 60;
     ++frames;
     if (frames % 240 == 0) {  // keep it dancing: a new dance every four seconds
       board->face()->isAnimating = false;
@@ -100,29 +129,120 @@ void celebrationFrame(benchmark::State& state) {
     if (frames % 300 == 0) releaseBalloons(h, *balloons);  // each balloon lasts five seconds
   }
   state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(frames, 1);
+  state.counters["busiest_frame_cpu_ms"] = busiest;
+  state.counters["frames_over_16.7ms"] = dropped;
   state.counters["balloons"] = double(balloons->numChildren());
-  state.counters["peak_MiB"] = peakMemoryMiB();
+  state.counters["peak_MiB"] = bench::peakMemoryMiB();
 }
-BENCHMARK(celebrationFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+// Fifteen seconds of it: new dances, bursts and balloons keep coming.
+BENCHMARK(celebrationFrame)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(900);
+
+game::PuzzleScreen* puzzleOf(engine::SceneManager& scenes) {
+  return dynamic_cast<game::PuzzleScreen*>(scenes.scene(game::kPuzzleScene));
+}
+
+void wholePuzzle(benchmark::State& state) {
+  if (bench::skipWithoutDisplay(state)) return;
+  const bool window = state.range(0) != 0;
+  auto root = std::filesystem::temp_directory_path() / "quorvel-bench-whole-puzzle";
+  engine::setUserDirsRoot(root);
+  for (auto _ : state) {
+    game::BuildSettings b = game::buildSettingsFor(bench::kWindowWidth, bench::kWindowHeight);
+    engine::Harness h({.windowWidth = bench::kWindowWidth, .windowHeight = bench::kWindowHeight,
+                       .contentWidth = b.longSide, .contentHeight = b.shortSide, .window = window});
+    if (bench::skipWithoutWindow(state)) break;
+    if (!window) h.app().service<engine::Screen>().setHeadlessFrames(engine::Screen::HeadlessFrames::Draw);
+    game::registerScenes(h.scenes());
+    auto& g = game::startup(h.app());
+    h.settle();
+    h.advance(1000);
+    g.Director->animateBottomTo(game::kPickerScene);  // the road of a player: home, the letters, one letter
+    h.settle();
+    h.advance(1000);
+    g.Director->animateBottomTo(game::kPuzzleScene, game::SceneParams{.selected_object = "A1", .selected_object_index = 1});
+    h.settle();
+    h.advance(7000);  // the intro and the scatter
+    auto* puzzle = puzzleOf(h.scenes());
+    if (!puzzle || !puzzle->board()) {
+      state.SkipWithError("no puzzle");
+      break;
+    }
+    solve(h, *puzzle->board());
+    h.advance(20000);  // the whole celebration, to the pointing hint
+  }
+  state.counters["peak_MiB"] = bench::peakMemoryMiB();
+  engine::setUserDirsRoot({});
+  std::filesystem::remove_all(root);
+}
+BENCHMARK(wholePuzzle)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+
+void idlePuzzle(benchmark::State& state) {
+  if (bench::skipWithoutDisplay(state)) return;
+  auto root = std::filesystem::temp_directory_path() / "quorvel-bench-idle-puzzle";
+  engine::setUserDirsRoot(root);
+  double cpu = 0, presented = 0, frames = 0, introMs = 0;
+  for (auto _ : state) {
+    bench::Launch l(state.range(0) != 0);
+    if (bench::skipWithoutWindow(state)) break;
+    if (!l.start()) {
+      state.SkipWithError("no window or GL context");
+      break;
+    }
+    bench::runUntil(l.app, [&] { return l.homeInteractive(); }, 10000);
+    auto& g = l.app.service<game::Globals>();
+    g.Director->jumpToScene(game::kPuzzleScene, game::SceneParams{.selected_object = "A1", .selected_object_index = 1});
+    // The intro has ended when a second goes by without a presented frame.
+    const double opened = l.app.clock().now();
+    double lastPresent = opened;
+    uint64_t seen = l.screen.presentedFrames();
+    bench::runUntil(l.app, [&] {
+      if (l.screen.presentedFrames() != seen) seen = l.screen.presentedFrames(), lastPresent = l.app.clock().now();
+      return l.app.clock().now() - lastPresent > 1000;
+    }, 30000);
+    bench::runFor(l.app, 1000);
+    introMs += lastPresent - opened;
+    const double cpuBefore = bench::processCpuSeconds();
+    const uint64_t presentedBefore = l.screen.presentedFrames(), framesBefore = l.app.clock().frameCount();
+    bench::runFor(l.app, 10000);
+    cpu += bench::processCpuSeconds() - cpuBefore;
+    presented += double(l.screen.presentedFrames() - presentedBefore);
+    frames += double(l.app.clock().frameCount() - framesBefore);
+  }
+  const double n = double(state.iterations());
+  state.counters["intro_ms"] = introMs / n;
+  state.counters["cpu_s_per_10s"] = cpu / n;
+  state.counters["presented_fps"] = presented / n / 10;
+  state.counters["frames_run_per_s"] = frames / n / 10;
+  engine::setUserDirsRoot({});
+  std::filesystem::remove_all(root);
+}
+BENCHMARK(idlePuzzle)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The same window drawing an empty stage: the floor the numbers above stand on (peak
 // memory is the process's, so run it alone with --benchmark_filter=emptyFrame).
 void emptyFrame(benchmark::State& state) {
-  engine::Harness h({.windowWidth = 1024, .windowHeight = 768});
-  auto& screenOut = h.app().service<engine::Screen>();
+  if (bench::skipWithoutDisplay(state)) return;
+  const bool window = state.range(0) != 0;
+  engine::Harness h({.windowWidth = 1024, .windowHeight = 768, .window = window});
+  if (bench::skipWithoutWindow(state)) return;
+  auto& screen = h.app().service<engine::Screen>();
   const double cpuStart = threadCpuMs();
   int frames = 0;
   for (auto _ : state) {
-    h.frames(1);
-    screenOut.drawFrame();
-    glFinish();
+    screen.invalidate();  // nothing changes: the window is made to present anyway
+    frame(h, window);
     ++frames;
   }
   state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(frames, 1);
-  state.counters["peak_MiB"] = peakMemoryMiB();
+  state.counters["peak_MiB"] = bench::peakMemoryMiB();
 }
-BENCHMARK(emptyFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(emptyFrame)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device, unless the caller chose one
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   App app({.windowWidth = 1024, .windowHeight = 768, .headless = true});
   Screen& screen = app.service<Screen>();
   if (!screen.ready()) return 1;
-  screen.drawEachFrame = true;
+  screen.setHeadlessFrames(Screen::HeadlessFrames::Draw);
   Random rng(3);
   std::vector<std::shared_ptr<RectShape>> sprites;
   const int count = argc > 2 ? std::atoi(argv[2]) : 2000;

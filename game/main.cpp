@@ -1,9 +1,7 @@
 // The game's entry point: the content area from the window's shape, the window, the
 // start-up sequence and the frame loop. Developer options: --window WxH, --locale xx,
-// --scene NAME, --fake-ads, --fullscreen, --resources DIR.
+// --scene NAME, --fake-ads, --fullscreen, --resources DIR, --performance-overlay, --main-old.
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "engine/core/app.h"
@@ -12,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/system_facts.h"
 #include "engine/scene/scene_manager.h"
+#include "game/options.h"
 #include "game/services/settings.h"
 #include "game/services/director.h"
 #include "game/services/identity.h"
@@ -26,45 +25,21 @@ double msSinceStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
 }
 
-bool parseSize(const char* text, int& w, int& h) {
-  int a = 0, b = 0;
-  if (std::sscanf(text, "%dx%d", &a, &b) != 2 || a <= 0 || b <= 0) return false;
-  w = a;
-  h = b;
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   engine::setFolderIdentity(game::folderIdentity());
   engine::AppConfig config;
   config.title = game::kGameName;
-  config.resourceDir = QUORVEL_DEFAULT_RESOURCES;
-  game::StartupOptions startup;
-  std::string locale;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--resources") && i + 1 < argc) {
-      config.resourceDir = argv[++i];
-    } else if (!std::strcmp(argv[i], "--window") && i + 1 < argc) {
-      if (!parseSize(argv[++i], config.windowWidth, config.windowHeight))
-        std::fprintf(stderr, "quorvel: --window wants WIDTHxHEIGHT, got %s\n", argv[i]);
-    } else if (!std::strcmp(argv[i], "--fullscreen")) {
-      config.fullscreen = true;
-    } else if (!std::strcmp(argv[i], "--locale") && i + 1 < argc) {
-      locale = argv[++i];
-    } else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) {
-      startup.firstScene = argv[++i];
-    } else if (!std::strcmp(argv[i], "--fake-ads")) {
-      startup.fakeAds = true;
-    } else if (!std::strcmp(argv[i], "--performance-overlay")) {
-      startup.performanceOverlay = true;
-    } else if (!std::strcmp(argv[i], "--main-old")) {
-      startup.earlierScript = true;
-    } else {
-      std::fprintf(stderr, "quorvel: unknown option %s\n", argv[i]);
-    }
-  }
+  game::Options options = game::parseOptions({argv + 1, size_t(argc > 0 ? argc - 1 : 0)}, QUORVEL_DEFAULT_RESOURCES);
+  if (!options.usable) return 2;
+  config.resourceDir = options.resourceDir;
+  config.windowWidth = options.windowWidth.value_or(config.windowWidth);
+  config.windowHeight = options.windowHeight.value_or(config.windowHeight);
+  config.fullscreen = options.fullscreen;
+  game::StartupOptions startup{.fakeAds = options.fakeAds,
+                               .earlierScript = options.earlierScript,
+                               .performanceOverlay = options.performanceOverlay};
   // The jigsaw needs the content area of a 4:3 screen at least.
   auto window = game::atLeastFourThree(config.windowWidth, config.windowHeight);
   config.windowWidth = window.width, config.windowHeight = window.height;
@@ -77,16 +52,20 @@ int main(int argc, char** argv) {
   if (!screen.ready()) return 1;
   auto& facts = app.service<engine::SystemFacts>();
   facts.setPixelSize(screen.pixelWidth(), screen.pixelHeight());
-  if (!locale.empty()) facts.setLocaleLanguage(locale);
+  if (!options.localeLanguage.empty()) facts.setLocaleLanguage(options.localeLanguage);
   // Touches map through the screen's letterbox.
   engine::Input& input = app.service<engine::Input>();
   input.setWindowMapping([&screen](double wx, double wy) { return screen.windowToContent(wx, wy); });
   auto& scenes = app.service<engine::SceneManager>();
   game::registerScenes(scenes);
+  startup.firstScene = game::firstScene(scenes, options.scene, game::Navigator::kHome);
   const double windowReady = msSinceStart();
   game::startup(app, startup);
-  engine::logLine("start: window after " + std::to_string(int(windowReady)) + " ms, services after " +
-                  std::to_string(int(msSinceStart())) + " ms");
+  const auto& steps = screen.steps();
+  auto ms = [](double v) { return std::to_string(int(v + 0.5)); };
+  engine::logLine("start: window after " + ms(windowReady) + " ms (video " + ms(steps.video) + ", window " +
+                  ms(steps.window) + ", GL context " + ms(steps.context) + ", canvas " + ms(steps.canvas) +
+                  "), services after " + ms(msSinceStart()) + " ms");
   bool drawn = false, interactive = false;
   app.addPhaseHook(engine::Phase::Draw, [&] {
     if (!drawn) engine::logLine("start: first frame after " + std::to_string(int(msSinceStart())) + " ms");

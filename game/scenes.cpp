@@ -7,6 +7,9 @@
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
 #include "game/dev/shell_periphery.h"
+#include "game/letter_games/memory/memory_scene.h"
+#include "game/letter_games/slicing/letter_slicing_scene.h"
+#include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
@@ -48,6 +51,9 @@ const std::vector<Registration>& registrations() {
         scene<LetterPicker>(kPickerScene),
         scene<PuzzleScreen>(kPuzzleScene),
         scene<DifficultyScene>(kDifficultyScene),
+        scene<MemoryScene>(kMemoryScene),
+        scene<SoupScene>(kSoupScene),
+        scene<LetterSlicingScene>(kLetterSlicingScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
         scene<ShellPeriphery>(kShellPeripheryScene, true),

@@ -6,6 +6,8 @@ namespace engine {
 
 FrameListeners::FrameListeners(App& app) : app_(app) {
   app.addPhaseHook(Phase::FrameListeners, [this] { update(); }, life_.token());
+  // A listener runs every frame: while one lives, frames run.
+  app.addDueQuery([this] { return count() > 0 ? app_.clock().now() : App::kNever; }, life_.token());
 }
 
 FrameListenerId FrameListeners::add(std::function<void(const FrameTick&)> fn, OwnerToken owner) {

@@ -45,6 +45,15 @@ class Schedule {
       if (entries_[i]->live()) f(*entries_[i]);
   }
 
+  // The least of due(entry) over the live entries; `none` when there are none.
+  template <class F>
+  double earliest(F due, double none) const {
+    double least = none;
+    for (auto& e : entries_)
+      if (e->live()) least = std::min(least, due(*e));
+    return least;
+  }
+
   template <class Pred>
   size_t countLive(Pred pred) const {
     size_t n = 0;

@@ -11,6 +11,11 @@ double nonNegative(double ms) { return ms > 0 ? ms : 0; }  // also turns NaN int
 
 Timers::Timers(App& app) : app_(app) {
   app.addPhaseHook(Phase::Timers, [this] { update(); }, life_.token());
+  app.addDueQuery([this] { return nextDue(); }, life_.token());
+}
+
+double Timers::nextDue() const {
+  return timers_.earliest([](const Timer& t) { return t.paused ? App::kNever : t.due - kSlackMs; }, App::kNever);
 }
 
 TimerId Timers::add(Timer timer, OwnerToken owner) {

@@ -38,6 +38,9 @@ class Timers {
   void pauseOwnedBy(const OwnerToken& owner);
   void resumeOwnedBy(const OwnerToken& owner);
 
+  // Clock time of the next firing of any timer (App::kNever: none waits).
+  double nextDue() const;
+
   bool isPending(TimerId id);
   size_t count() const;
   size_t countOwnedBy(const OwnerToken& owner) const;

@@ -13,6 +13,15 @@ std::string describe(const DisplayObject& o) { return o.name.empty() ? "(unnamed
 
 Tweens::Tweens(App& app) : app_(app) {
   app.addPhaseHook(Phase::Tweens, [this] { update(); }, life_.token());
+  app.addDueQuery([this] { return nextDue(); }, life_.token());
+}
+
+// A running tween moves every frame; a delayed one waits for its start.
+double Tweens::nextDue() const {
+  const double now = app_.clock().now();
+  return tweens_.earliest(
+      [now](const Tween& t) { return t.paused ? App::kNever : std::max(now, t.begin + t.delay - kSlackMs); },
+      App::kNever);
 }
 
 TweenId Tweens::to(const ObjectPtr& object, TweenParams params) {

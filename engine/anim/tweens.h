@@ -65,6 +65,10 @@ class Tweens {
   void pauseAll();
   void resumeAll();
 
+  // Clock time a tween next moves: the present for a running one, the end of its delay
+  // for one waiting (App::kNever: none, or all paused).
+  double nextDue() const;
+
   bool isRunning(TweenId id);  // not yet complete or cancelled (paused counts as running)
   size_t count() const;
   size_t countOn(const DisplayObject& object) const;

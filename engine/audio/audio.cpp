@@ -16,6 +16,16 @@ double Audio::Ramp::at(double now) const {
 
 Audio::Audio(App& app) : app_(app) {
   app.addPhaseHook(Phase::Timers, [this] { onFrame(); }, life_.token());
+  // Fades move every frame; a sound that ended is reported in the next one (the mixer
+  // wakes the loop when it ends one).
+  app.addDueQuery([this] { return busy() ? app_.clock().now() : App::kNever; }, life_.token());
+}
+
+bool Audio::busy() const {
+  if (!endings_.empty()) return true;
+  for (const Channel& ch : channels_)
+    if (!ch.paused && (ch.fade.active || ch.fadeIn.active)) return true;
+  return false;
 }
 
 Audio::~Audio() {
@@ -24,7 +34,7 @@ Audio::~Audio() {
     if (channels_[c - 1].sound) backend_->stop(c);
   for (auto& cache : sounds_)
     for (auto& [path, sound] : cache)
-      if (sound->loaded()) backend_->release(std::exchange(sound->id_, 0));
+      if (sound->decoded()) backend_->release(std::exchange(sound->id_, 0));
 }
 
 void Audio::useBackend(std::unique_ptr<AudioBackend> backend) {
@@ -33,7 +43,7 @@ void Audio::useBackend(std::unique_ptr<AudioBackend> backend) {
       if (channels_[c - 1].sound) backend_->stop(c);
     for (auto& cache : sounds_)
       for (auto& [path, sound] : cache)
-        if (sound->loaded()) backend_->release(std::exchange(sound->id_, 0));
+        if (sound->decoded()) backend_->release(std::exchange(sound->id_, 0));
   }
   for (auto& cache : sounds_) cache.clear();
   for (auto& ch : channels_) ch = Channel{};
@@ -56,22 +66,43 @@ SoundPtr Audio::load(const std::string& path, bool stream) {
   sound->path_ = path;
   sound->stream_ = stream;
   // A missing device was reported once when it failed to open.
-  if (backend().available()) {
-    std::string full = path, error;
-    const std::string& root = app_.config().resourceDir;
-    if (!path.empty() && path.front() != '/' && !root.empty()) full = root + "/" + path;
-    sound->id_ = stream ? backend().loadStream(full, error) : backend().loadSound(full, error);
-    if (!sound->loaded()) logLine("audio: cannot load " + path + ": " + error);
+  if (!backend().available()) {
+    sound->gone_ = true;
+  } else {
+    // A stream only opens its file; a sound waits to be decoded until it first plays.
+    std::string error;
+    const std::string full = fullPath(path);
+    bool found = stream ? (sound->id_ = backend().loadStream(full, error)) != 0 : backend().exists(full, error);
+    if (!found) {
+      if (backend().available()) logLine("audio: cannot load " + path + ": " + error);
+      sound->gone_ = true;
+    }
   }
   cache.emplace(path, sound);
   return sound;
+}
+
+std::string Audio::fullPath(const std::string& path) const {
+  const std::string& root = app_.config().resourceDir;
+  return !path.empty() && path.front() != '/' && !root.empty() ? root + "/" + path : path;
+}
+
+bool Audio::decode(Sound& sound) {
+  if (sound.decoded()) return true;
+  std::string error;
+  sound.id_ = backend().loadSound(fullPath(sound.path_), error);
+  if (sound.decoded()) return true;
+  if (backend().available()) logLine("audio: cannot load " + sound.path_ + ": " + error);  // else said once
+  sound.gone_ = true;
+  return false;
 }
 
 void Audio::release(const SoundPtr& sound) {
   if (!sound) return;
   for (int c = 1; c <= kChannels; ++c)
     if (channels_[c - 1].sound == sound) stop(c);
-  if (sound->loaded()) backend().release(std::exchange(sound->id_, 0));
+  if (sound->decoded()) backend().release(std::exchange(sound->id_, 0));
+  sound->gone_ = true;
   auto& cache = sounds_[sound->stream_ ? 1 : 0];
   if (auto it = cache.find(sound->path_); it != cache.end() && it->second == sound) cache.erase(it);
 }
@@ -96,6 +127,8 @@ int Audio::play(const SoundPtr& sound, PlayOptions options) {
   if (sound->isStream())
     for (int o = 1; o <= kChannels; ++o)
       if (channels_[o - 1].sound && channels_[o - 1].sound->isStream()) stop(o);
+  // After the cuts above, which may have let go of this very sound's samples.
+  if (!decode(*sound)) return kNoChannel;
   double now = app_.clock().now();
   ch->fadeIn = options.fadeInMs > 0 ? Ramp{true, 0, 1, now, options.fadeInMs} : Ramp{};
   applyVolume(c, true);  // before it starts, so a fade-in begins silent
@@ -116,7 +149,12 @@ void Audio::end(int channel, bool completed) {
   Channel& ch = channels_[channel - 1];
   if (!ch.sound) return;
   if (ch.onComplete) endings_.push_back({std::move(ch.onComplete), ch.owner, {channel, completed, ch.sound}});
+  SoundPtr ended = std::move(ch.sound);
   ch.sound = nullptr;
+  // A long sound lets go of its samples once nothing plays it; it decodes again when asked.
+  if (!ended->isStream() && ended->decoded() && backend().decodedBytes(ended->id_) > kKeepDecodedBytes &&
+      std::none_of(std::begin(channels_), std::end(channels_), [&](const Channel& c) { return c.sound == ended; }))
+    backend().release(std::exchange(ended->id_, 0));
   ch.paused = false;
   ch.fadeIn = {};
   ch.onComplete = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// Sounds on 32 numbered channels (1 to 32). Sounds are decoded whole, streams (music)
-// while they play; each path loads once. A channel keeps its volume from play to play;
+// Sounds on 32 numbered channels (1 to 32). Sounds are decoded whole when they first
+// play, streams (music) while they play; each path loads once. A long sound lets go of its
+// samples when it ends and decodes again when played again; short ones stay decoded. A channel keeps its volume from play to play;
 // what it plays is heard at master × channel volume × its fade-in. Completion callbacks
 // run on the main thread in the Timers phase of the frame after the sound ended,
 // and never once their owner is gone.
@@ -22,13 +23,17 @@ class Sound {
  public:
   const std::string& path() const { return path_; }
   bool isStream() const { return stream_; }
-  bool loaded() const { return id_ != 0; }
+  // Whether it plays: found, not failed to decode, not released.
+  bool loaded() const { return !gone_; }
+  // Whether its samples are in memory now.
+  bool decoded() const { return id_ != 0; }
 
  private:
   friend class Audio;
   std::string path_;
   bool stream_ = false;
-  int id_ = 0;
+  bool gone_ = false;
+  int id_ = 0;  // the mixer's source while decoded
 };
 using SoundPtr = std::shared_ptr<Sound>;
 
@@ -50,6 +55,8 @@ class Audio {
  public:
   static constexpr int kChannels = AudioBackend::kChannels;
   static constexpr int kNoChannel = 0;
+  // Samples of more than a second (44.1 kHz stereo, 16 bits) are let go after each play.
+  static constexpr size_t kKeepDecodedBytes = 44100 * 4;
 
   explicit Audio(App& app);
   ~Audio();
@@ -118,6 +125,9 @@ class Audio {
   };
 
   AudioBackend& backend();
+  bool busy() const;  // a fade runs or a completion waits
+  std::string fullPath(const std::string& path) const;
+  bool decode(Sound& sound);  // false (logged, the sound gone) when it cannot
   SoundPtr load(const std::string& path, bool stream);
   Channel* channelAt(int channel, const char* what);
   void end(int channel, bool completed);

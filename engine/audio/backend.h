@@ -2,6 +2,7 @@
 // What Audio needs of a mixer: load, play on a numbered channel, stop, pause, volume,
 // and which channels ended by themselves. SdlAudioBackend plays for real;
 // FakeAudioBackend records and ends sounds on demand, for deterministic tests.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,15 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   // False when no audio device could be opened (everything then plays nothing).
   virtual bool available() const { return true; }
+  // Whether the file is there to load; `error` says why not.
+  virtual bool exists(const std::string& path, std::string& error) = 0;
   // A whole decoded sound, or a stream decoded while it plays (music). 0 when the file
   // cannot be read or decoded; `error` then says why.
   virtual int loadSound(const std::string& path, std::string& error) = 0;
   virtual int loadStream(const std::string& path, std::string& error) = 0;
   virtual void release(int source) = 0;
+  // Bytes of samples a decoded sound holds.
+  virtual size_t decodedBytes(int source) const = 0;
   // Plays on the channel, cutting what played there; `loops` extra repeats, -1 forever.
   // A stream cuts the stream playing on any other channel.
   virtual bool play(int channel, int source, int loops, std::string& error) = 0;

@@ -17,7 +17,16 @@ int FakeAudioBackend::load(const std::string& path, bool stream, std::string& er
   return int(sources_.size());
 }
 
+bool FakeAudioBackend::exists(const std::string& path, std::string& error) {
+  if (!missing.count(path)) return true;
+  error = "no such file";
+  return false;
+}
+
 void FakeAudioBackend::release(int source) { calls.push_back("release " + this->source(source)); }
+
+// A long sound holds a few seconds of samples, a short one a fraction of a second.
+size_t FakeAudioBackend::decodedBytes(int source) const { return longSounds.count(this->source(source)) ? 1 << 20 : 1 << 14; }
 
 bool FakeAudioBackend::play(int c, int source, int loops, std::string& error) {
   if (source <= 0 || source > int(sources_.size())) {

@@ -24,7 +24,8 @@ class FakeAudioBackend : public AudioBackend {
   // Every load, release, play, stop, pause and resume as "op channel path" lines,
   // e.g. "play 3 a.mp3 loops -1", "stop 3", "load a.mp3".
   std::vector<std::string> calls;
-  std::set<std::string> missing;  // paths that fail to load
+  std::set<std::string> missing;      // paths that fail to load
+  std::set<std::string> longSounds;   // paths whose decoded samples are large
   bool deviceOpen = true;
 
   const Channel& channel(int c) const { return channels_.at(c - 1); }
@@ -35,9 +36,11 @@ class FakeAudioBackend : public AudioBackend {
   std::string source(int id) const { return id > 0 && id <= int(sources_.size()) ? sources_[id - 1].path : ""; }
 
   bool available() const override { return deviceOpen; }
+  bool exists(const std::string& path, std::string& error) override;
   int loadSound(const std::string& path, std::string& error) override { return load(path, false, error); }
   int loadStream(const std::string& path, std::string& error) override { return load(path, true, error); }
   void release(int source) override;
+  size_t decodedBytes(int source) const override;
   bool play(int channel, int source, int loops, std::string& error) override;
   void stop(int channel) override;
   void pause(int channel) override;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/core/app.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -26,23 +27,31 @@ bool exists(const std::string& path, std::string& error) {
 int mixVolume(double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend() = default;
+
+// The device opens when the first sound is decoded or the first stream opened: opening
+// it can take a while, and start-up should not wait for it.
+bool SdlAudioBackend::open() {
+  if (tried_) return open_;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     logLine(std::string("audio: no audio device (") + SDL_GetError() + "), playing nothing");
-    return;
+    return false;
   }
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     logLine(std::string("audio: cannot open the mixer (") + Mix_GetError() + "), playing nothing");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   Mix_AllocateChannels(kChannels);
   open_ = true;
   gBackend = this;
   Mix_ChannelFinished(&SdlAudioBackend::channelDone);
   Mix_HookMusicFinished(&SdlAudioBackend::musicDone);
+  for (int c = 1; c <= kChannels; ++c) Mix_Volume(c - 1, mixVolume(volumes_[c - 1]));  // set before it opened
+  return true;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -61,26 +70,49 @@ SdlAudioBackend::~SdlAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudioBackend::exists(const std::string& path, std::string& error) { return engine::exists(path, error); }
+
+int SdlAudioBackend::keep(Source s) {
+  for (size_t i = 0; i < sources_.size(); ++i)
+    if (!sources_[i].chunk && !sources_[i].music) {
+      sources_[i] = s;
+      return int(i + 1);
+    }
+  sources_.push_back(s);
+  return int(sources_.size());
+}
+
 int SdlAudioBackend::loadSound(const std::string& path, std::string& error) {
-  if (!open_ || !exists(path, error)) return 0;
+  if (!exists(path, error)) return 0;
+  if (!open()) {
+    error = "no audio device";
+    return 0;
+  }
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
     error = Mix_GetError();
     return 0;
   }
-  sources_.push_back({chunk, nullptr});
-  return int(sources_.size());
+  return keep({chunk, nullptr});
+}
+
+size_t SdlAudioBackend::decodedBytes(int source) const {
+  if (source <= 0 || source > int(sources_.size()) || !sources_[source - 1].chunk) return 0;
+  return sources_[source - 1].chunk->alen;
 }
 
 int SdlAudioBackend::loadStream(const std::string& path, std::string& error) {
-  if (!open_ || !exists(path, error)) return 0;
+  if (!exists(path, error)) return 0;
+  if (!open()) {
+    error = "no audio device";
+    return 0;
+  }
   Mix_Music* music = Mix_LoadMUS(path.c_str());
   if (!music) {
     error = Mix_GetError();
     return 0;
   }
-  sources_.push_back({nullptr, music});
-  return int(sources_.size());
+  return keep({nullptr, music});
 }
 
 void SdlAudioBackend::release(int source) {
@@ -148,8 +180,8 @@ void SdlAudioBackend::resume(int channel) {
 }
 
 void SdlAudioBackend::setVolume(int channel, double volume) {
-  if (!open_) return;
   volumes_[channel - 1] = volume;
+  if (!open_) return;
   if (channel == musicChannel_)
     Mix_VolumeMusic(mixVolume(volume));
   Mix_Volume(channel - 1, mixVolume(volume));
@@ -175,8 +207,11 @@ void SdlAudioBackend::musicDone() {
 }
 
 void SdlAudioBackend::pushFinished(int channel) {
-  std::lock_guard lock(mutex_);
-  finished_.push_back(channel);
+  {
+    std::lock_guard lock(mutex_);
+    finished_.push_back(channel);
+  }
+  App::wake();  // a sleeping loop reports the end at once
 }
 
 void SdlAudioBackend::forget(int channel) {

@@ -13,13 +13,16 @@ namespace engine {
 
 class SdlAudioBackend : public AudioBackend {
  public:
-  SdlAudioBackend();  // opens the device; logs one line and plays nothing if it cannot
+  // The device opens on the first decode; when it cannot, one line is logged and nothing plays.
+  SdlAudioBackend();
   ~SdlAudioBackend() override;
 
-  bool available() const override { return open_; }
+  bool available() const override { return open_ || !tried_; }
+  bool exists(const std::string& path, std::string& error) override;
   int loadSound(const std::string& path, std::string& error) override;
   int loadStream(const std::string& path, std::string& error) override;
   void release(int source) override;
+  size_t decodedBytes(int source) const override;
   bool play(int channel, int source, int loops, std::string& error) override;
   void stop(int channel) override;
   void pause(int channel) override;
@@ -36,8 +39,10 @@ class SdlAudioBackend : public AudioBackend {
   static void musicDone();                  // mixer thread
   void pushFinished(int channel);
   void forget(int channel);
+  int keep(Source s);  // its id, in the first free place
 
-  bool open_ = false;
+  bool open();
+  bool tried_ = false, open_ = false;
   std::vector<Source> sources_;  // id - 1; released entries stay empty
   int musicChannel_ = 0;          // where the stream voice stands, 0 when silent
   double volumes_[kChannels] = {};

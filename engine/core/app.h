@@ -2,6 +2,7 @@
 // The app: frame clock, stage and the services of the engine, run in a fixed frame order.
 // Services are made on first use (`app.service<Tweens>()`) and hook themselves into phases.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -51,6 +52,18 @@ class App {
   // Runs `fn` each frame in `phase`, in registration order, while the token lives.
   void addPhaseHook(Phase phase, std::function<void()> fn, OwnerToken owner = {});
 
+  // Runs `fn` once at the end of the next frame, after it has been drawn: work that should
+  // not hold up a picture (the music starting behind the first one, say).
+  void afterFrame(std::function<void()> fn, OwnerToken owner = {});
+
+  // When a service's earliest work is due, in clock ms (kNever: none; the present time or
+  // earlier: the next frame). While nothing is due the real-time loop sleeps until an
+  // event comes or the earliest due time, instead of running frames.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  void addDueQuery(std::function<double()> nextDueMs, OwnerToken owner = {});
+  // The earliest due time of every service, in clock ms.
+  double nextDue();
+
   template <class S>
   S& service() {
     auto key = std::type_index(typeid(S));
@@ -71,8 +84,14 @@ class App {
 
   // One frame of `ms` milliseconds (the stepped clock's only way forward).
   void step(double ms);
-  // Real-time loop until quit is requested; returns the exit code.
+  // Time that went by with nothing due (the loop slept): the clock moves on, no frame runs.
+  void pass(double ms) { clock_.pass(ms); }
+  // Real-time loop until quit is requested; returns the exit code (a later run() goes on).
+  // Frames run at the configured rate while anything is due; otherwise it sleeps (see
+  // addDueQuery).
   int run();
+  // Wakes a sleeping loop; safe from any thread (the mixer's, when a sound ends).
+  static void wake();
   void requestQuit(int code = 0) {
     quit_ = true;
     exitCode_ = code;
@@ -98,6 +117,12 @@ class App {
   FrameClock clock_;
   GroupPtr stage_;
   std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+  struct DueQuery {
+    std::function<double()> fn;
+    OwnerToken owner;
+  };
+  std::vector<DueQuery> dueQueries_;
+  std::vector<Hook> afterFrame_;
   std::unordered_map<std::type_index, void*> services_;
   std::vector<std::shared_ptr<HolderBase>> order_;
   bool quit_ = false;

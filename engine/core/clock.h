@@ -18,6 +18,10 @@ class FrameClock {
     frame_ = ms;
     ++frames_;
   }
+  // Time that passed between frames while nothing ran (the loop slept).
+  void pass(double ms) {
+    if (ms > 0) now_ += ms;
+  }
 
  private:
   bool stepped_;

@@ -25,7 +25,7 @@ class Container : public Group {
   Container(double w, double h) : w_(w), h_(h) {}
 
  private:
-  double w_, h_;
+  Drawn<double> w_, h_;
 };
 
 }  // namespace engine

@@ -68,7 +68,9 @@ void Image::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
 }
 
 void Image::setCorner(int n, double dx, double dy) {
-  if (n >= 1 && n <= 4) corners_[n - 1] = {dx, dy};
+  if (n < 1 || n > 4 || (corners_[n - 1].x == dx && corners_[n - 1].y == dy)) return;
+  corners_[n - 1] = {dx, dy};
+  markRedraw();
 }
 
 namespace {
@@ -99,7 +101,10 @@ void Image::set(Prop p, double v) {
   int i;
   bool y;
   if (!cornerKey(p, i, y)) return DisplayObject::set(p, v);
-  (y ? corners_[i].y : corners_[i].x) = v;
+  double& c = y ? corners_[i].y : corners_[i].x;
+  if (c == v) return;
+  c = v;
+  markRedraw();
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ class Image : public DisplayObject {
  private:
   TexturePtr texture_;
   std::string path_;
-  double width_, height_;
+  Drawn<double> width_, height_;
   Rect region_;
   Rect placement_{0, 0, 1, 1};  // where the region draws within the bounds (trimmed frames)
   Point corners_[4] = {};

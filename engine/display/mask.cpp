@@ -18,7 +18,7 @@ bool setMask(DisplayObject& object, const std::string& imagePath) {
   TexturePtr tex = App::current().service<Textures>().image(imagePath);
   if (!tex) {
     logLine("mask not applied: " + imagePath);
-    object.mask.reset();
+    object.mask = nullptr;
     return false;
   }
   auto m = std::make_shared<Mask>();

@@ -59,19 +59,24 @@ void Mesh::buildTriangles() {
 
 void Mesh::setVertex(size_t i, double vx, double vy) {
   if (i >= vertices_.size()) return;
+  if (vertices_[i].x == vx && vertices_[i].y == vy) return;
   vertices_[i] = {vx, vy};
   drawn_[i].x = float(vx);
   drawn_[i].y = float(vy);
+  markRedraw();
 }
 
 void Mesh::setUv(size_t i, double u, double v) {
   if (i >= drawn_.size()) return;
+  if (drawn_[i].u == float(u) && drawn_[i].v == float(v)) return;
   drawn_[i].u = float(u);
   drawn_[i].v = float(v);
+  markRedraw();
 }
 
 void Mesh::setFillImage(std::shared_ptr<ImageFill> fill) {
   fillImage_ = std::move(fill);
+  markRedraw();
   if (!fillImage_) return;
   Rect box = selfBounds();
   for (size_t i = 0; i < vertices_.size(); ++i) {

@@ -17,7 +17,12 @@ Point defaultAnchor() { return App::exists() ? App::current().defaultAnchor() : 
 DisplayObject::DisplayObject() : anchorX(defaultAnchor().x), anchorY(defaultAnchor().y) {}
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setAlpha(double a) { alpha_ = std::clamp(a, 0.0, 1.0); }
+void DisplayObject::setAlpha(double a) {
+  a = std::clamp(a, 0.0, 1.0);
+  if (a == alpha_) return;
+  alpha_ = a;
+  markRedraw();
+}
 
 void DisplayObject::removeSelf() {
   if (removed_) return;
@@ -121,14 +126,20 @@ void DisplayObject::set(Prop p, double v) {
     case Prop::FillR: fill.r = float(v); break;
     case Prop::FillG: fill.g = float(v); break;
     case Prop::FillB: fill.b = float(v); break;
-    case Prop::MaskX: if (mask) mask->x = v; break;
-    case Prop::MaskY: if (mask) mask->y = v; break;
-    case Prop::MaskScaleX: if (mask) mask->scaleX = v; break;
-    case Prop::MaskScaleY: if (mask) mask->scaleY = v; break;
-    case Prop::MaskRotation: if (mask) mask->rotation = v; break;
+    case Prop::MaskX: case Prop::MaskY: case Prop::MaskScaleX: case Prop::MaskScaleY: case Prop::MaskRotation:
+      if (!mask || get(p) == v) break;
+      if (p == Prop::MaskX) mask->x = v;
+      else if (p == Prop::MaskY) mask->y = v;
+      else if (p == Prop::MaskScaleX) mask->scaleX = v;
+      else if (p == Prop::MaskScaleY) mask->scaleY = v;
+      else mask->rotation = v;
+      markRedraw();
+      break;
     case Prop::Effect0: case Prop::Effect1: case Prop::Effect2: case Prop::Effect3: case Prop::Effect4:
     case Prop::Effect5:
-      if (effect) effect->set(p, v);
+      if (!effect || effect->get(p) == v) break;
+      effect->set(p, v);
+      markRedraw();
       break;
     default: break;
   }
@@ -183,6 +194,7 @@ void Group::insert(size_t index, const ObjectPtr& child) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), keep);
   keep->parent_ = this;
+  markRedraw();
 }
 
 int Group::indexOf(const DisplayObject* child) const {
@@ -197,6 +209,7 @@ ObjectPtr Group::detach(DisplayObject* child) {
   ObjectPtr p = children_[static_cast<size_t>(i)];
   children_.erase(children_.begin() + i);
   p->parent_ = nullptr;
+  markRedraw();
   return p;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/owner.h"
 #include "engine/display/property.h"
+#include "engine/display/redraw.h"
 #include "engine/gfx/blend_mode.h"
 
 namespace engine {
@@ -27,17 +28,18 @@ class DisplayObject : public Owner, public std::enable_shared_from_this<DisplayO
   ~DisplayObject() override;
 
   std::string name;
-  double x = 0, y = 0;
-  double xScale = 1, yScale = 1;  // negative mirrors
-  double rotation = 0;            // degrees, clockwise
-  double anchorX, anchorY;        // the running app's default anchor when made (App::setDefaultAnchor)
-  bool isVisible = true;
+  // What the object draws with; assigning a new value marks the picture for redraw.
+  Drawn<double> x = 0, y = 0;
+  Drawn<double> xScale = 1, yScale = 1;  // negative mirrors
+  Drawn<double> rotation = 0;            // degrees, clockwise
+  Drawn<double> anchorX, anchorY;        // the running app's default anchor when made (App::setDefaultAnchor)
+  Drawn<bool> isVisible = true;
   bool isHitTestable = false;     // invisible (alpha 0 or hidden) but still touchable
-  Color fill;                     // tint multiplied into what the object draws
+  DrawnColor fill;                // tint multiplied into what the object draws
   // How it combines with what lies under it; a group's mode applies to its normal children.
-  BlendMode blendMode = BlendMode::Normal;
-  std::shared_ptr<Mask> mask;          // engine/display/mask.h
-  std::shared_ptr<FillEffect> effect;  // engine/gfx/fill_effect.h
+  Drawn<BlendMode> blendMode = BlendMode::Normal;
+  Drawn<std::shared_ptr<Mask>> mask;          // engine/display/mask.h
+  Drawn<std::shared_ptr<FillEffect>> effect;  // engine/gfx/fill_effect.h
 
   double alpha() const { return alpha_; }
   void setAlpha(double a);  // clamped to 0..1

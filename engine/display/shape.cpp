@@ -23,14 +23,15 @@ void Shape::drawTessellated(Canvas& canvas, const Affine& world, float a, bool w
   points.clear();
   double scale = std::sqrt(std::abs(world.determinant())) * canvas.pixelsPerUnit();
   outline(points, scale);
+  // The edges are feathered across one screen pixel: smooth without multisampling.
+  const double pixel = scale > 0 ? 1 / scale : 0;
   Point shift = anchorShift();
   Affine m = world * Affine::translate(shift.x, shift.y);
   Color f = fill;
   f.a *= a;
   if (withFill && f.a > 0) {
     mesh.clear();
-    if (convex()) fillConvex(points, mesh);
-    else fillPolygon(points, mesh);
+    fillFeathered(points, convex(), pixel, mesh);
     if (fillImage && fillImage->texture) {
       Rect box = selfBounds();
       for (MeshVertex& v : mesh.vertices) {
@@ -40,18 +41,18 @@ void Shape::drawTessellated(Canvas& canvas, const Affine& world, float a, bool w
       }
       const TextureWrap before = canvas.textureWrap();
       canvas.setTextureWrap(fillImage->wrap);
-      canvas.drawTriangles(fillImage->texture.get(), m, mesh.vertices, mesh.indices, f);
+      canvas.drawTriangles(fillImage->texture.get(), m, mesh.vertices, mesh.indices, f, mesh.coverage);
       canvas.setTextureWrap(before);
     } else {
-      canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, f);
+      canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, f, mesh.coverage);
     }
   }
   Color s = stroke;
   s.a *= a;
   if (strokeWidth > 0 && s.a > 0) {
     mesh.clear();
-    strokeOutline(points, strokeWidth, true, mesh);
-    canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, s);
+    strokeOutline(points, strokeWidth, true, mesh, pixel);
+    canvas.drawTriangles(nullptr, m, mesh.vertices, mesh.indices, s, mesh.coverage);
   }
 }
 

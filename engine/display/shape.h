@@ -10,10 +10,10 @@ namespace engine {
 
 class Shape : public DisplayObject {
  public:
-  Color stroke{1, 1, 1, 1};
-  double strokeWidth = 0;
+  DrawnColor stroke;  // white unless set
+  Drawn<double> strokeWidth = 0;
   // An image drawn as the fill, tinted by the fill colour (engine/display/image_fill.h).
-  std::shared_ptr<ImageFill> fillImage;
+  Drawn<std::shared_ptr<ImageFill>> fillImage;
 
   void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
   void setStrokeColor(float r, float g, float b, float a = 1) { stroke = {r, g, b, a}; }

@@ -54,6 +54,12 @@ void RectShape::draw(Canvas& canvas, const Affine& world, float parentAlpha) con
     drawTessellated(canvas, world, a, true);
     return;
   }
+  // Turned, its edges need feathering; upright, a quad's edges are as sharp as an image's.
+  const bool upright = world.b == 0 && world.c == 0;
+  if (!upright) {
+    drawTessellated(canvas, world, a, true);
+    return;
+  }
   if (f.a > 0) canvas.drawRect(world, localBounds(), f);
   if (strokeWidth > 0) drawTessellated(canvas, world, a, false);
 }
@@ -72,7 +78,7 @@ std::shared_ptr<RoundedRect> RoundedRect::construct(Group* parent, double x, dou
 }
 
 void RoundedRect::outline(std::vector<Point>& out, double pixelsPerUnit) const {
-  double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
+  double r = std::clamp(radius.get(), 0.0, std::min(w, h) / 2);
   if (r <= 0) {
     out.assign({{0, 0}, {w, 0}, {w, h}, {0, h}});
     return;
@@ -141,15 +147,17 @@ void Line::draw(Canvas& canvas, const Affine& world, float parentAlpha) const {
   if (s.a <= 0 || strokeWidth <= 0) return;
   thread_local TriangleList mesh;
   mesh.clear();
-  strokeOutline(points, strokeWidth, false, mesh);
-  canvas.drawTriangles(nullptr, world, mesh.vertices, mesh.indices, s);
+  const double scale = std::sqrt(std::abs(world.determinant())) * canvas.pixelsPerUnit();
+  strokeOutline(points.get(), strokeWidth, false, mesh, scale > 0 ? 1 / scale : 0);
+  canvas.drawTriangles(nullptr, world, mesh.vertices, mesh.indices, s, mesh.coverage);
 }
 
 bool Line::hitTestLocal(Point local) const {
   // Thin lines stay touchable: at least a unit either side.
   double reach = std::max(strokeWidth / 2, 1.0);
-  for (size_t i = 1; i < points.size(); ++i)
-    if (segmentDistance(local, points[i - 1], points[i]) <= reach) return true;
+  const std::vector<Point>& line = points;
+  for (size_t i = 1; i < line.size(); ++i)
+    if (segmentDistance(local, line[i - 1], line[i]) <= reach) return true;
   return false;
 }
 

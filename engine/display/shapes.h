@@ -15,7 +15,7 @@ class RectShape : public Shape {
   void setHeight(double v) override { h = v; }
   void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override;
   bool hitTestLocal(Point local) const override { return localBounds().contains(local.x, local.y); }
-  double w = 0, h = 0;
+  Drawn<double> w = 0, h = 0;
 
  protected:
   void outline(std::vector<Point>& out, double pixelsPerUnit) const override;
@@ -28,7 +28,7 @@ class RoundedRect : public Shape {
   Rect selfBounds() const override { return {0, 0, w, h}; }
   void setWidth(double v) override { w = v; }
   void setHeight(double v) override { h = v; }
-  double w = 0, h = 0, radius = 0;
+  Drawn<double> w = 0, h = 0, radius = 0;
 
  protected:
   void outline(std::vector<Point>& out, double pixelsPerUnit) const override;
@@ -41,7 +41,7 @@ class Circle : public Shape {
   void setWidth(double v) override { radius = v / 2; }
   void setHeight(double v) override { radius = v / 2; }
   bool hitTestLocal(Point local) const override;
-  double radius = 0;
+  Drawn<double> radius = 0;
 
  protected:
   void outline(std::vector<Point>& out, double pixelsPerUnit) const override;
@@ -53,10 +53,10 @@ class Polygon : public Shape {
  public:
   static std::shared_ptr<Polygon> construct(Group* parent, double x, double y, std::vector<Point> vertices);
   Rect selfBounds() const override;
-  std::vector<Point> vertices;
+  Drawn<std::vector<Point>> vertices;
 
  protected:
-  void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = vertices; }
+  void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = vertices.get(); }
   bool convex() const override { return false; }
 };
 
@@ -65,15 +65,19 @@ class Polygon : public Shape {
 class Line : public Shape {
  public:
   static std::shared_ptr<Line> construct(Group* parent, std::vector<Point> points);
-  void append(Point p) { points.push_back({p.x - x, p.y - y}); }
+  void append(Point p) {
+    std::vector<Point> more = points;
+    more.push_back({p.x - x, p.y - y});
+    points = std::move(more);
+  }
   Rect selfBounds() const override;
   Rect localBounds() const override { return selfBounds(); }
   void draw(Canvas& canvas, const Affine& world, float parentAlpha) const override;
   bool hitTestLocal(Point local) const override;
-  std::vector<Point> points;  // relative to (x, y)
+  Drawn<std::vector<Point>> points;  // relative to (x, y)
 
  protected:
-  void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = points; }
+  void outline(std::vector<Point>& out, double pixelsPerUnit) const override { out = points.get(); }
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ bool Snapshot::render() {
     dirty_ = false;
     return false;
   }
+  markRedraw();
   return renderInto(screen.canvas());
 }
 

@@ -17,7 +17,10 @@ class Snapshot : public DisplayObject {
   Group& group() { return *group_; }
   const GroupPtr& groupPtr() const { return group_; }
   // Renders the group again at the next draw.
-  void invalidate() { dirty_ = true; }
+  void invalidate() {
+    dirty_ = true;
+    markRedraw();
+  }
   bool needsRender() const { return dirty_; }
   // Renders now (a screen must exist); false, logged, when no target could be made.
   bool render();
@@ -41,7 +44,7 @@ class Snapshot : public DisplayObject {
  private:
   bool renderInto(Canvas& canvas) const;
 
-  double width_, height_;
+  Drawn<double> width_, height_;
   GroupPtr group_;
   mutable std::unique_ptr<RenderTarget> target_;
   mutable bool dirty_ = true;

@@ -26,6 +26,7 @@ void Sprite::setSequence(const std::string& name) {
   for (size_t i = 0; i < sequences_.size(); ++i) {
     if (sequences_[i].name != name) continue;
     pause();
+    if (sequence_ != i || index_ != 0) markRedraw();
     sequence_ = i;
     index_ = 0;
     elapsed_ = 0;
@@ -40,6 +41,7 @@ void Sprite::play() {
   if (playing_ || removed()) return;
   // A finished sequence starts over.
   if (current().loopCount > 0 && passes_ >= current().loopCount) {
+    if (index_ != 0) markRedraw();
     index_ = 0;
     elapsed_ = 0;
     passes_ = 0;
@@ -63,7 +65,9 @@ void Sprite::pause() {
 }
 
 void Sprite::setFrame(int frame) {
-  index_ = std::clamp(frame, 1, numFrames()) - 1;
+  const int index = std::clamp(frame, 1, numFrames()) - 1;
+  if (index != index_) markRedraw();
+  index_ = index;
   elapsed_ = 0;
   ++changes_;
 }
@@ -88,6 +92,7 @@ void Sprite::advance(double ms) {
     elapsed_ -= duration;
     if (index_ + 1 < numFrames()) {
       ++index_;
+      markRedraw();
       emit(SpritePhase::Next);
       continue;
     }
@@ -98,6 +103,7 @@ void Sprite::advance(double ms) {
       emit(SpritePhase::Ended);
       return;
     }
+    if (index_ != 0) markRedraw();
     index_ = 0;
     emit(SpritePhase::Loop);
   }

@@ -33,11 +33,14 @@ void Text::setText(const std::string& text) {
   if (text == options_.text) return;
   options_.text = text;
   rasterScale_ = 0;
+  markRedraw();
 }
 
 void Text::setFontSize(double size) {
+  if (size == options_.fontSize) return;
   options_.fontSize = size;
   rasterScale_ = 0;
+  markRedraw();
 }
 
 void Text::update() const {

@@ -158,15 +158,24 @@ void Canvas::drawQuad(const Texture* texture, const Affine& m, const Rect& r, co
 }
 
 void Canvas::drawTriangles(const Texture* texture, const Affine& m, std::span<const MeshVertex> vertices,
-                           std::span<const uint16_t> indices, Color tint) {
+                           std::span<const uint16_t> indices, Color tint, std::span<const float> coverage) {
   if (tint.a <= 0 || vertices.empty() || indices.empty() || clippedAway()) return;
   if (vertices.size() > kMaxVertices) return;
   use(texture);
   reserve(vertices.size());
   auto base = static_cast<uint16_t>(vertices_.size());
-  uint32_t rgba = pack(tint);
-  for (const MeshVertex& v : vertices)
-    vertices_.push_back({float(m.a * v.x + m.c * v.y + m.tx), float(m.b * v.x + m.d * v.y + m.ty), v.u, v.v, rgba});
+  const uint32_t rgba = pack(tint);
+  const bool covered = coverage.size() == vertices.size();
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const MeshVertex& v = vertices[i];
+    uint32_t c = rgba;
+    if (covered && coverage[i] < 1) {
+      Color t = tint;
+      t.a *= std::max(coverage[i], 0.f);
+      c = pack(t);
+    }
+    vertices_.push_back({float(m.a * v.x + m.c * v.y + m.tx), float(m.b * v.x + m.d * v.y + m.ty), v.u, v.v, c});
+  }
   for (uint16_t i : indices)
     if (i < vertices.size()) indices_.push_back(base + i);
   // A stray index would leave a partial triangle: trim to whole ones.

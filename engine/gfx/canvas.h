@@ -52,9 +52,10 @@ class Canvas {
   // texture draws flat colour. The tint is straight (not premultiplied) RGBA.
   void drawQuad(const Texture* texture, const Affine& world, const Rect& r, const Rect& uv, Color tint);
   void drawRect(const Affine& world, const Rect& r, Color color) { drawQuad(nullptr, world, r, {0, 0, 1, 1}, color); }
-  // Indexed triangles of local-unit vertices under `world`.
+  // Indexed triangles of local-unit vertices under `world`; `coverage`, when given, scales
+  // the tint's alpha at each vertex (feathered edges).
   void drawTriangles(const Texture* texture, const Affine& world, std::span<const MeshVertex> vertices,
-                     std::span<const uint16_t> indices, Color tint);
+                     std::span<const uint16_t> indices, Color tint, std::span<const float> coverage = {});
 
   // Clips what follows to the local rectangle `r` under `world`; clips nest by
   // intersection. Upright clips use the scissor box; rotated or skewed ones also mark

@@ -1,46 +1,18 @@
 #pragma once
 // An image sheet: one packed texture holding many frames, numbered from 1.
 //
-// Frame rectangles are pixels of the base-resolution sheet. When a "-hd" or "-ipadhd"
-// file is loaded instead, the rectangles are scaled by the loaded size over
-// sheetContentWidth/Height, so every size stays in base units whichever file is in use.
-// A trimmed frame measures sourceWidth x sourceHeight and draws its stored pixels at
-// (sourceX, sourceY) inside that box.
+// Frame rectangles are pixels of the base-resolution sheet (gfx/sheet_layout.h). When a
+// "-hd" or "-ipadhd" file is loaded instead, the rectangles are scaled by the loaded size
+// over sheetContentWidth/Height, so every size stays in base units whichever file is in use.
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/geometry.h"
+#include "engine/gfx/sheet_layout.h"
 #include "engine/gfx/texture.h"
-#include "engine/store/json_value.h"
 
 namespace engine {
-
-struct SheetFrame {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool trimmed = false;
-  int sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;
-};
-
-struct SheetLayout {
-  std::vector<SheetFrame> frames;  // frame n is frames[n - 1]
-  int sheetContentWidth = 0, sheetContentHeight = 0;  // 0: the loaded image's base size
-};
-
-// Reads the descriptor form {"sheetContentWidth", "sheetContentHeight", "frames": [{"x", "y",
-// "width", "height", and optionally all four of "sourceX", "sourceY", "sourceWidth",
-// "sourceHeight"}]}. A frame with missing or non-numeric fields logs one line naming
-// `origin` and becomes an empty frame, so later frames keep their numbers.
-SheetLayout sheetLayoutFromJson(const JsonValue& descriptor, std::string_view origin);
-
-// What drawing one frame needs: its measured size and where its stored pixels go.
-struct FrameView {
-  double width = 0, height = 0;  // base units (the untrimmed size for a trimmed frame)
-  Rect uv;                       // stored pixels in 0..1 texture units
-  Rect placement{0, 0, 1, 1};    // where they lie within the measured box, in fractions of it
-};
 
 class ImageSheet {
  public:

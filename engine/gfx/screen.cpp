@@ -10,37 +10,98 @@
 #include "engine/core/log.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/gl.h"
+#include "engine/gfx/image_prefetch.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/variants.h"
+#include "engine/input/input.h"
 
 namespace engine {
+
+// A framebuffer of a colour and a stencil renderbuffer, for pictures of the screen.
+struct Screen::Target {
+  GLuint fbo = 0, colour = 0, depthStencil = 0;
+  int width, height;
+  Target(int w, int h) : width(w), height(h) {
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glGenRenderbuffers(1, &depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+  }
+  ~Target() {
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteRenderbuffers(1, &depthStencil);
+    glDeleteFramebuffers(1, &fbo);
+  }
+  bool complete() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  // Its pixels as RGBA rows from the top.
+  Picture read() const {
+    Picture p{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+    std::vector<uint8_t> rows(p.rgba.size());
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GL's rows run bottom up.
+    const size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y) std::copy_n(&rows[size_t(height - 1 - y) * row], row, &p.rgba[size_t(y) * row]);
+    return p;
+  }
+};
+
 Screen::Screen(App& app) : app_(app) {
   const AppConfig& cfg = app.config();
-  if (cfg.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  headless_ = cfg.headless;
+  // Headless runs use the offscreen driver; a window, whatever an earlier app of the
+  // process chose (benchmarks make both).
+  if (cfg.headless)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  else
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  // The first frame's images decode while the window and its context are made.
+  if (!cfg.headless)
+    app.service<ImagePrefetch>().start(Letterbox::fit(cfg.windowWidth, cfg.windowHeight, cfg.contentWidth,
+                                                      cfg.contentHeight).scale);
+  const uint64_t ticks = SDL_GetPerformanceCounter();
+  auto lap = [last = ticks]() mutable {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double ms = double(now - last) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    last = now;
+    return ms;
+  };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logLine(std::string("no video: ") + SDL_GetError());
     return;
   }
   videoInited_ = true;
-  // Smooth edges for shapes on the screen; some drivers refuse multisampling, so try without.
-  for (int samples : {cfg.headless ? 0 : 4, 0}) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-    flags |= cfg.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (cfg.fullscreen && !cfg.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, cfg.windowWidth), std::max(1, cfg.windowHeight), flags);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (context_ || samples == 0) break;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-  }
+  steps_.video = lap();
+  // No multisampling: the art is baked smooth and the vector shapes feather their own
+  // edges. Colour and stencil (clips, masks), no depth: the cheapest format that serves.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+  flags |= cfg.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (cfg.fullscreen && !cfg.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, cfg.windowWidth), std::max(1, cfg.windowHeight), flags);
+  steps_.window = lap();
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  steps_.context = lap();
   if (!window_) {
     logLine(std::string("no window: ") + SDL_GetError());
     return;
@@ -56,14 +117,24 @@ Screen::Screen(App& app) : app_(app) {
   else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   setGlContextAlive(true);
   canvas_ = std::make_unique<Canvas>();
-  drawEachFrame = !cfg.headless;
+  steps_.canvas = lap();
   refit();
   SDL_AddEventWatch(onWindowEvent, this);
-  app.addPhaseHook(Phase::Draw, [this] {
-    if (!drawEachFrame || !ready()) return;
-    drawFrame();
-    SDL_GL_SwapWindow(window_);
-  }, token());
+  app.addPhaseHook(Phase::Draw, [this] { presentIfChanged(); }, token());
+  // The frame after a presented one runs too, so work handed on to the next frame is done
+  // before the loop sleeps.
+  app.addDueQuery(
+      [this] {
+        bool pending = ready() && (mustPresent_ || presentedLastFrame_ || redrawMarks() != drawnMarks_);
+        return pending ? app_.clock().now() : App::kNever;
+      },
+      token());
+  // Back from the background, the window shows its picture anew.
+  app.service<Input>().addSystemListener(
+      [this](const SystemEvent& e) {
+        if (e.type == SystemEventType::Resume) invalidate();
+      },
+      token());
 }
 
 Screen::~Screen() {
@@ -77,15 +148,29 @@ Screen::~Screen() {
   if (videoInited_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// The user (or the system) resized the window: refit to the size it has now.
+// The user (or the system) resized, uncovered or restored the window: refit to the size
+// it has now and show the picture again.
 int Screen::onWindowEvent(void* data, SDL_Event* e) {
   auto* screen = static_cast<Screen*>(data);
-  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-      SDL_GetWindowID(screen->window_) == e->window.windowID) {
-    AppConfig& cfg = screen->app_.mutableConfig();
-    cfg.windowWidth = e->window.data1;
-    cfg.windowHeight = e->window.data2;
-    screen->refit();
+  if (e->type == SDL_APP_DIDENTERFOREGROUND || e->type == SDL_RENDER_TARGETS_RESET ||
+      e->type == SDL_RENDER_DEVICE_RESET) {
+    screen->invalidate();
+    return 0;
+  }
+  if (e->type != SDL_WINDOWEVENT || SDL_GetWindowID(screen->window_) != e->window.windowID) return 0;
+  switch (e->window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      AppConfig& cfg = screen->app_.mutableConfig();
+      cfg.windowWidth = e->window.data1;
+      cfg.windowHeight = e->window.data2;
+      screen->refit();
+      break;
+    }
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: screen->invalidate(); break;
+    default: break;
   }
   return 0;
 }
@@ -101,6 +186,7 @@ void Screen::refit() {
   }
   pixelsPerWindow_ = ww > 0 ? double(pixelWidth_) / ww : 1;
   fit_ = Letterbox::fit(ww, wh, app_.config().contentWidth, app_.config().contentHeight);
+  invalidate();
 }
 
 void Screen::setWindowSize(int width, int height) {
@@ -133,73 +219,59 @@ void Screen::drawFrame() {
   render();
 }
 
-namespace {
+void Screen::presentIfChanged() {
+  presentedLastFrame_ = false;
+  if (!ready() || (!mustPresent_ && redrawMarks() == drawnMarks_)) return;
+  mustPresent_ = false;
+  ++presented_;
+  presentedLastFrame_ = true;
+  if (!headless_ || headlessFrames_ == HeadlessFrames::Draw) {
+    drawFrame();
+    SDL_GL_SwapWindow(window_);
+    // The offscreen driver's swap waits for nothing: the software renderer would queue frames.
+    if (headless_) glFinish();
+  } else if (headlessFrames_ == HeadlessFrames::Keep) {
+    picture_ = renderPicture();  // kept, as a window keeps what it shows
+  }
+  if (presented_ == 1 && app_.hasService<ImagePrefetch>()) app_.service<ImagePrefetch>().firstFrameDone();
+  // Drawing may itself raise the mark (a snapshot letting go of its children) without
+  // changing what shows.
+  drawnMarks_ = redrawMarks();
+}
 
-// A framebuffer of renderbuffers; samples > 0 makes it multisampled.
-struct Target {
-  GLuint fbo = 0, colour = 0, depthStencil = 0;
-  Target(int w, int h, int samples, bool withStencil) {
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glGenRenderbuffers(1, &colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    if (withStencil) {
-      glGenRenderbuffers(1, &depthStencil);
-      glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-    }
-  }
-  ~Target() {
-    glDeleteRenderbuffers(1, &colour);
-    if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
-    glDeleteFramebuffers(1, &fbo);
-  }
-  bool complete() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  }
-};
+void Screen::setHeadlessFrames(HeadlessFrames mode) {
+  headlessFrames_ = mode;
+  picture_ = {};
+  invalidate();
+}
 
-}  // namespace
+Screen::Picture Screen::renderPicture() {
+  if (!ready()) return {};
+  Target drawn(pixelWidth_, pixelHeight_);
+  if (!drawn.complete()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    logLine("screen picture: framebuffer incomplete");
+    return {};
+  }
+  render();
+  return drawn.read();
+}
 
 bool Screen::saveScreenshot(const std::string& pngPath) {
   if (!ready()) {
     logLine("screenshot without a screen: " + pngPath);
     return false;
   }
-  const int w = pixelWidth_, h = pixelHeight_;
-  GLint maxSamples = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  // Rendered multisampled, like the window, then resolved into plain pixels to read.
-  Target drawn(w, h, std::min(4, int(maxSamples)), true), resolved(w, h, 0, false);
-  bool ok = drawn.complete() && resolved.complete();
-  std::vector<uint8_t> pixels(size_t(w) * h * 4);
-  if (ok) {
-    glBindFramebuffer(GL_FRAMEBUFFER, drawn.fbo);
-    render();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.fbo);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved.fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!ok) {
-    logLine("screenshot framebuffer incomplete: " + pngPath);
+  Picture p = renderPicture();
+  if (p.rgba.empty()) {
+    logLine("screenshot not taken: " + pngPath);
     return false;
   }
-  // GL's rows run bottom up; PNG's top down.
-  std::vector<uint8_t> flipped(pixels.size());
-  const size_t row = size_t(w) * 4;
-  for (int y = 0; y < h; ++y) std::copy_n(&pixels[size_t(h - 1 - y) * row], row, &flipped[size_t(y) * row]);
   std::error_code ec;
   auto dir = std::filesystem::path(pngPath).parent_path();
   if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), w, h, 32, int(row), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.width, p.height, 32, p.width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
   bool saved = s && IMG_SavePNG(s, pngPath.c_str()) == 0;
   if (s) SDL_FreeSurface(s);
   if (!saved) logLine("screenshot not written: " + pngPath);

@@ -18,19 +18,11 @@ void setGlContextAlive(bool alive) {
   gAlive = alive;
 }
 
-std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double pixelsPerUnit, const char* label) {
-  if (!surface || glContextGeneration() < 0) return nullptr;
-  GLint maxSize = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  if (surface->w > maxSize || surface->h > maxSize) {
-    logLine(std::string("image too large for a texture: ") + label + " (" + std::to_string(surface->w) + "x" +
-            std::to_string(surface->h) + ", at most " + std::to_string(maxSize) + ")");
-    return nullptr;
-  }
+SDL_Surface* premultiplied(SDL_Surface* surface, std::string& error) {
   // Bytes R, G, B, A in memory whatever the host's endianness.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (!rgba) {
-    logLine(std::string("cannot convert image ") + label + ": " + SDL_GetError());
+    error = SDL_GetError();
     return nullptr;
   }
   // Premultiplied alpha: linear filtering then never bleeds the colour of clear pixels.
@@ -45,6 +37,31 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double pixel
       p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
     }
   }
+  return rgba;
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double pixelsPerUnit, const char* label) {
+  if (!surface || glContextGeneration() < 0) return nullptr;
+  std::string error;
+  SDL_Surface* rgba = premultiplied(surface, error);
+  if (!rgba) {
+    logLine(std::string("cannot convert image ") + label + ": " + error);
+    return nullptr;
+  }
+  auto tex = fromPremultiplied(rgba, pixelsPerUnit, label);
+  SDL_FreeSurface(rgba);
+  return tex;
+}
+
+std::shared_ptr<Texture> Texture::fromPremultiplied(SDL_Surface* rgba, double pixelsPerUnit, const char* label) {
+  if (!rgba || glContextGeneration() < 0) return nullptr;
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  if (rgba->w > maxSize || rgba->h > maxSize) {
+    logLine(std::string("image too large for a texture: ") + label + " (" + std::to_string(rgba->w) + "x" +
+            std::to_string(rgba->h) + ", at most " + std::to_string(maxSize) + ")");
+    return nullptr;
+  }
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -56,9 +73,7 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double pixel
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  auto tex = std::shared_ptr<Texture>(new Texture(id, rgba->w, rgba->h, pixelsPerUnit));
-  SDL_FreeSurface(rgba);
-  return tex;
+  return std::shared_ptr<Texture>(new Texture(id, rgba->w, rgba->h, pixelsPerUnit));
 }
 
 std::shared_ptr<Texture> Texture::blank(int pw, int ph, double pixelsPerUnit) {

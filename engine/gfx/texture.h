@@ -1,6 +1,7 @@
 #pragma once
 // A GL texture with its size in base units (a "-hd" file has twice the pixels of its base size).
 #include <memory>
+#include <string>
 
 #include "engine/gfx/gl.h"
 
@@ -15,6 +16,8 @@ class Texture {
   // Uploads the surface with premultiplied alpha; pixelsPerUnit says how many of its
   // pixels make one base unit. Logs and returns nullptr when the upload fails.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, double pixelsPerUnit, const char* label);
+  // The same from pixels made ready by premultiplied() (on any thread): only the upload is left.
+  static std::shared_ptr<Texture> fromPremultiplied(SDL_Surface* rgba, double pixelsPerUnit, const char* label);
   // An empty (transparent) texture to render into.
   static std::shared_ptr<Texture> blank(int pixelWidth, int pixelHeight, double pixelsPerUnit);
   ~Texture();
@@ -37,6 +40,10 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// A copy of the surface as RGBA bytes with premultiplied alpha, what textures upload; null
+// (with `error` set) when it cannot be converted. Needs no GL context.
+SDL_Surface* premultiplied(SDL_Surface* surface, std::string& error);
 
 // Bumped each time a GL context is made or goes, so a texture outliving its context
 // does not delete a name in a newer one.

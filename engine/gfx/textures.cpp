@@ -6,6 +6,9 @@
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/gfx/gl.h"
+#include "engine/gfx/image_header.h"
+#include "engine/gfx/image_prefetch.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/variants.h"
 
@@ -19,6 +22,7 @@ Textures::Textures(App& app) : app_(app) {
     purgeAfterFrame_ = 0;
     purgeUnused();
   }, token());
+  app_.addDueQuery([this] { return purgeAfterFrame_ ? app_.clock().now() : App::kNever; }, token());
 }
 
 Textures::~Textures() { IMG_Quit(); }
@@ -36,14 +40,47 @@ TexturePtr Textures::image(const std::string& path) {
   }
   auto it = cache_.find(choice.path);
   if (it != cache_.end()) return it->second;
-  SDL_Surface* surface = IMG_Load((root + choice.path).c_str());
+  // A file that failed once fails again: it is neither decoded nor reported twice.
+  if (failed_.count(choice.path)) return nullptr;
+  if (TexturePtr ready = prefetched(choice.path, choice.pixelsPerUnit)) return cache_[choice.path] = ready;
+  TexturePtr tex = decode(root + choice.path, choice);
+  if (tex)
+    cache_[choice.path] = tex;
+  else
+    failed_.insert(choice.path);
+  return tex;
+}
+
+TexturePtr Textures::decode(const std::string& file, const VariantChoice& choice) {
+  // The size its header claims, before anything is unpacked.
+  if (auto size = imageSizeFromHeader(file)) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (maxSize > 0 && (size->width > maxSize || size->height > maxSize)) {
+      logLine("image too large for a texture: " + choice.path + " (" + std::to_string(size->width) + "x" +
+              std::to_string(size->height) + " by its header, at most " + std::to_string(maxSize) + "); not decoded");
+      return nullptr;
+    }
+  }
+  SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) {
     logLine("image cannot be read: " + choice.path + " (" + IMG_GetError() + ")");
     return nullptr;
   }
   TexturePtr tex = Texture::fromSurface(surface, choice.pixelsPerUnit, choice.path.c_str());
   SDL_FreeSurface(surface);
-  if (tex) cache_[choice.path] = tex;
+  return tex;
+}
+
+// Decoded ahead while the window was made (gfx/image_prefetch.h); noted for the next start.
+TexturePtr Textures::prefetched(const std::string& file, double pixelsPerUnit) {
+  if (!app_.hasService<ImagePrefetch>()) return nullptr;
+  ImagePrefetch& prefetch = app_.service<ImagePrefetch>();
+  prefetch.note(file);
+  SDL_Surface* ready = prefetch.take(file);
+  if (!ready) return nullptr;
+  TexturePtr tex = Texture::fromPremultiplied(ready, pixelsPerUnit, file.c_str());
+  SDL_FreeSurface(ready);
   return tex;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/owner.h"
 #include "engine/gfx/texture.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class App;
+struct VariantChoice;
 
 class Textures : public Owner {
  public:
@@ -19,7 +21,9 @@ class Textures : public Owner {
   ~Textures();
 
   // `path` is relative to the resource directory. A missing or unreadable file logs
-  // one line naming it and gives nullptr.
+  // one line naming it and gives nullptr; a file whose header claims more pixels than a
+  // texture holds is refused before it is decoded. A file that failed to load is not
+  // tried again.
   TexturePtr image(const std::string& path);
   // Drops every cached texture that only the cache still holds (a scene has gone).
   void purgeUnused();
@@ -31,8 +35,12 @@ class Textures : public Owner {
   size_t textureBytes() const;
 
  private:
+  TexturePtr decode(const std::string& file, const VariantChoice& choice);
+  TexturePtr prefetched(const std::string& file, double pixelsPerUnit);
+
   App& app_;
   std::unordered_map<std::string, TexturePtr> cache_;
+  std::unordered_set<std::string> failed_;  // files that could not be loaded
   uint64_t purgeAfterFrame_ = 0;  // 0: none asked
 };
 

@@ -32,6 +32,7 @@ const char* toString(SystemEventType type) {
 
 Input::Input(App& app) : app_(app) {
   app_.addPhaseHook(Phase::Input, [this] { onInputPhase(); }, life_.token());
+  app_.addDueQuery([this] { return queue_.empty() ? App::kNever : app_.clock().now(); }, life_.token());
 }
 
 Input::~Input() = default;

@@ -63,6 +63,14 @@ Physics::Physics(App& app) : app_(app) {
   contacts_ = std::make_unique<Contacts>(*this);
   world_->SetContactListener(contacts_.get());
   app.addPhaseHook(Phase::Physics, [this] { onFrame(app_.clock().frameTime()); }, life_.token());
+  app.addDueQuery([this] { return moving() || !events_.empty() ? app_.clock().now() : App::kNever; }, life_.token());
+}
+
+bool Physics::moving() const {
+  if (!running_) return false;
+  for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+    if (b->IsAwake() && b->GetType() != b2_staticBody) return true;
+  return false;
 }
 
 Physics::~Physics() {

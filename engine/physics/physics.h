@@ -34,6 +34,8 @@ class Physics {
   void start();
   void pause();
   bool running() const { return running_; }
+  // Running with a body awake: its objects move each step, so frames must run.
+  bool moving() const;
   // m/s², y down; (0, 9.8) at first.
   void setGravity(double gx, double gy);
   Point gravity() const;

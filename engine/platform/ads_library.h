@@ -3,6 +3,7 @@
 // with exactly its operations. There is none on the desktop (the simulator), so by
 // default the game runs without it; a fake stands in with --fake-ads. Ids and keys the
 // library would need are settings, never code.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ class AdsLibrary {
 struct AdsLibraryOptions {
   bool fake = false;                    // the program's --fake-ads
   std::filesystem::path analyticsFile;  // empty: analytics.jsonl in the data folder
+  // When the file reaches this size it becomes "<file>.1" (replacing an older one) and a
+  // new file starts: the fake's log never holds more than about twice this.
+  uintmax_t analyticsLimit = 1 << 20;
   bool consentAvailable = true;         // the fake's answer to canShowConsent
 };
 

@@ -17,8 +17,13 @@ std::unique_ptr<AdsLibrary> openAdsLibrary(App& app, const AdsLibraryOptions& op
 FakeAdsLibrary::FakeAdsLibrary(App& app, const AdsLibraryOptions& options)
     : app_(app),
       analyticsFile_(options.analyticsFile.empty() ? dataDir() / "analytics.jsonl" : options.analyticsFile),
+      analyticsLimit_(options.analyticsLimit),
       consentAvailable_(options.consentAvailable) {
+  std::error_code ec;
+  analyticsBytes_ = std::filesystem::file_size(analyticsFile_, ec);
+  if (ec) analyticsBytes_ = 0;
   app.addPhaseHook(Phase::Timers, [this] { tick(); }, token());
+  app.addDueQuery([this] { return cardShown_ ? cardSince_ + kCardMs : App::kNever; }, token());
 }
 
 void FakeAdsLibrary::tick() {
@@ -70,9 +75,20 @@ void FakeAdsLibrary::LogEvent(const std::string& name, const EventParams& params
   if (!analyticsReady_) logLine("analytics: event \"" + name + "\" logged before ainit");
   JsonValue line = {{"event", name}, {"params", JsonValue::object()}, {"ms", app_.clock().now()}};
   for (const auto& [key, value] : params) line["params"][key] = value;
+  const std::string text = line.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace) + '\n';
+  if (analyticsBytes_ > 0 && analyticsBytes_ + text.size() > analyticsLimit_) {
+    std::filesystem::path older = analyticsFile_;
+    older += ".1";
+    std::error_code ec;
+    std::filesystem::rename(analyticsFile_, older, ec);
+    analyticsBytes_ = 0;
+  }
   std::ofstream out(analyticsFile_, std::ios::app);
-  out << line.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
-  if (!out) logLine("analytics: cannot append to " + analyticsFile_.string());
+  out << text;
+  if (out)
+    analyticsBytes_ += text.size();
+  else
+    logLine("analytics: cannot append to " + analyticsFile_.string());
 }
 
 void FakeAdsLibrary::show() {

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the native advert library: records every call, has an interstitial once
 // one was loaded, "shows" it as a card for 3 s (the UI draws the card on advertOpened and
-// takes it away on advertClosed) and appends analytics events as JSON lines to a file.
+// takes it away on advertClosed) and appends analytics events as JSON lines to a file,
+// rotated at a size limit.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ class FakeAdsLibrary : public AdsLibrary, public Owner {
 
   App& app_;
   std::filesystem::path analyticsFile_;
+  uintmax_t analyticsLimit_, analyticsBytes_ = 0;  // the file's size as last known
   bool consentAvailable_;
   std::vector<std::string> calls_;
   bool loaded_ = false, cardShown_ = false, bannerShown_ = false, analyticsReady_ = false;

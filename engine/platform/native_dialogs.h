@@ -61,6 +61,7 @@ class NativeDialogs {
   NativeDialogs();
 
   void setLinkOpener(std::unique_ptr<LinkOpener> opener) { opener_ = std::move(opener); }
+  LinkOpener* linkOpener() const { return opener_.get(); }
   void setWebViewHost(WebViewHost* host) { webView_ = host; }
   // The store's link for an app's page, completed by its store id (a setting).
   void setStorePageLink(std::string prefix) { storePageLink_ = std::move(prefix); }

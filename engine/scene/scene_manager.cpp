@@ -58,6 +58,8 @@ SceneManager::SceneManager(App& app) : app_(app) {
   layer_->name = "scenes";
   app_.stage().insert(0, layer_);
   app_.addPhaseHook(Phase::SceneChange, [this] { onSceneChangePhase(); }, life_.token());
+  // A move waiting or under way runs (and draws) every frame until it ends.
+  app_.addDueQuery([this] { return busy() ? app_.clock().now() : App::kNever; }, life_.token());
 }
 
 SceneManager::~SceneManager() = default;

@@ -13,7 +13,7 @@ const AtlasRegion* Atlas::find(std::string_view name) const {
 Rect Atlas::uv(const AtlasRegion& r) const {
   const AtlasPage& p = pages[r.page];
   double w = std::max(p.width, 1), h = std::max(p.height, 1);
-  return {r.x / w, r.y / h, (r.x + r.width) / w, (r.y + r.height) / h};
+  return {r.x / w, r.y / h, (double(r.x) + r.width) / w, (double(r.y) + r.height) / h};
 }
 
 std::optional<Atlas> parseAtlas(std::string_view text, std::string* error) {
@@ -37,6 +37,10 @@ std::optional<Atlas> parseAtlas(std::string_view text, std::string* error) {
       if (!(words >> page.file >> page.width >> page.height) || page.width <= 0 || page.height <= 0)
         return fail("expected: page FILE WIDTH HEIGHT");
       if (words >> extra) return fail("unexpected \"" + extra + "\"");
+      // The image lies beside the atlas: a bare file name, never a path out of the folder.
+      if (page.file == "." || page.file == ".." || page.file.find('/') != std::string::npos ||
+          page.file.find('\\') != std::string::npos)
+        return fail("page " + page.file + " is not a file name");
       atlas.pages.push_back(std::move(page));
     } else if (keyword == "region") {
       AtlasRegion r;
@@ -45,7 +49,8 @@ std::optional<Atlas> parseAtlas(std::string_view text, std::string* error) {
         return fail("expected: region NAME X Y WIDTH HEIGHT");
       if (words >> extra) return fail("unexpected \"" + extra + "\"");
       const AtlasPage& page = atlas.pages.back();
-      if (r.x < 0 || r.y < 0 || r.x + r.width > page.width || r.y + r.height > page.height)
+      // Compared as differences: a sum of two large ints would wrap round past the page.
+      if (r.x < 0 || r.y < 0 || r.width > page.width - r.x || r.height > page.height - r.y)
         return fail("region " + r.name + " lies outside its page");
       if (atlas.find(r.name)) return fail("region " + r.name + " appears twice");
       r.page = int(atlas.pages.size()) - 1;

@@ -2,9 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/skeleton/skeleton_data.h"
+#include "engine/store/number_text.h"
 
 namespace engine {
 namespace {
@@ -15,11 +17,29 @@ struct BadRig : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Every number of a rig (positions, angles, scales, times) lies well within this: a
+// larger one is a broken file, and stays out of the sums and products the pose makes.
+constexpr double kMaxNumber = 1e6;
+
+double checked(const json& value, const char* key) {
+  if (!value.is_number()) throw BadRig(std::string("\"") + key + "\" is not a number");
+  double v = value.get<double>();
+  if (!(std::abs(v) <= kMaxNumber)) throw BadRig(std::string("\"") + key + "\" is out of range");
+  return v;
+}
+
 double number(const json& o, const char* key, double fallback) {
   auto it = o.find(key);
   if (it == o.end()) return fallback;
-  if (!it->is_number()) throw BadRig(std::string("\"") + key + "\" is not a number");
-  return it->get<double>();
+  return checked(*it, key);
+}
+
+int whole(const json& o, const char* key, int fallback) {
+  auto it = o.find(key);
+  if (it == o.end()) return fallback;
+  auto n = intWithin(checked(*it, key), -int(kMaxNumber), int(kMaxNumber));
+  if (!n) throw BadRig(std::string("\"") + key + "\" is out of range");
+  return *n;
 }
 
 std::string text(const json& o, const char* key, const std::string& fallback = "") {
@@ -53,12 +73,12 @@ Curve curve(const json& key) {
     c.kind = Curve::Kind::Stepped;
     return c;
   }
-  if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](auto& v) { return v.is_number(); })) {
+  if (it->is_array() && it->size() == 4) {
     c.kind = Curve::Kind::Bezier;
-    c.cx1 = std::clamp((*it)[0].get<double>(), 0.0, 1.0);
-    c.cy1 = (*it)[1].get<double>();
-    c.cx2 = std::clamp((*it)[2].get<double>(), 0.0, 1.0);
-    c.cy2 = (*it)[3].get<double>();
+    c.cx1 = std::clamp(checked((*it)[0], "curve"), 0.0, 1.0);
+    c.cy1 = checked((*it)[1], "curve");
+    c.cx2 = std::clamp(checked((*it)[2], "curve"), 0.0, 1.0);
+    c.cy2 = checked((*it)[3], "curve");
     return c;
   }
   throw BadRig("a curve is \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
@@ -125,7 +145,7 @@ Animation readAnimation(const std::string& name, const json& a, const SkeletonDa
          if (eventName.empty() || declared == data.events.end())
            throw BadRig("animation \"" + name + "\" raises undeclared event \"" + eventName + "\"");
          SkeletonEvent e = declared->second;
-         e.intValue = int(number(k, "int", e.intValue));
+         e.intValue = whole(k, "int", e.intValue);
          e.floatValue = number(k, "float", e.floatValue);
          e.stringValue = text(k, "string", e.stringValue);
          return e;
@@ -201,7 +221,7 @@ void readSkeleton(SkeletonData& data, const json& root, const Atlas& atlas, doub
   }
   for (auto& [name, e] : member(root, "events", json::value_t::object).items()) {
     if (!e.is_object()) throw BadRig("event \"" + name + "\" is not an object");
-    data.events[name] = SkeletonEvent{name, 0, int(number(e, "int", 0)), number(e, "float", 0), text(e, "string")};
+    data.events[name] = SkeletonEvent{name, 0, whole(e, "int", 0), number(e, "float", 0), text(e, "string")};
   }
   for (auto& [name, a] : member(root, "animations", json::value_t::object).items())
     data.animations.push_back(readAnimation(name, a, data, scale));

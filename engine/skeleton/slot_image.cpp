@@ -5,6 +5,7 @@
 namespace engine {
 
 void SlotImage::show(TexturePtr texture, const Affine& quad, const Rect& rect, const Rect& uv, Color color) {
+  markRedraw();  // the skeleton poses its slots only when its pose changed
   texture_ = std::move(texture);
   quad_ = quad;
   rect_ = rect;

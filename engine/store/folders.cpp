@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/app.h"
@@ -21,7 +22,20 @@ FolderIdentity& identity() {
   return id;
 }
 fs::path gUserRoot;  // empty: the XDG defaults
-std::map<fs::path, fs::path> gReplaced;  // folders we may not use -> the private stand-in made for them
+
+// Folders we may not use -> the private stand-ins made for them. A stand-in lives for the
+// run only: it is removed at exit, so refused folders leave nothing behind.
+struct StandIns {
+  std::map<fs::path, fs::path> replaced;
+  ~StandIns() {
+    std::error_code ec;
+    for (const auto& [refused, made] : replaced) fs::remove_all(made, ec);
+  }
+};
+StandIns& standIns() {
+  static StandIns s;
+  return s;
+}
 
 fs::path envDir(const char* variable, const char* homeFallback) {
   const char* value = std::getenv(variable);
@@ -30,22 +44,34 @@ fs::path envDir(const char* variable, const char* homeFallback) {
   return fs::path(home && *home ? home : "/") / homeFallback;
 }
 
-// Makes `dir` (and its parents) and checks that it is ours alone: a real folder owned by
-// this user with mode 0700. A folder someone else owns is not used: a fresh private
-// folder is made instead.
+// The folder `dir` stands for when it is ours alone: a real folder owned by this user,
+// or a link to one (then the link's target). Its mode is made 0700.
+std::optional<fs::path> privateFolder(const fs::path& dir) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0) return std::nullopt;
+  fs::path folder = dir;
+  if (S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    folder = fs::canonical(dir, ec);
+    if (ec || ::lstat(folder.c_str(), &st) != 0) return std::nullopt;
+  }
+  if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return std::nullopt;
+  if ((st.st_mode & 0777) != 0700) ::chmod(folder.c_str(), 0700);
+  return folder;
+}
+
+// Makes `dir` (and its parents) and checks that it is ours alone. A folder someone else
+// owns, or anything that is no folder, is not used: a fresh private folder is made instead.
 fs::path ensurePrivate(const fs::path& dir) {
-  if (auto it = gReplaced.find(dir); it != gReplaced.end()) return it->second;
+  auto& replaced = standIns().replaced;
+  if (auto it = replaced.find(dir); it != replaced.end()) return it->second;
   std::error_code ec;
   fs::create_directories(dir, ec);
-  struct stat st {};
-  if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()) {
-    if ((st.st_mode & 0777) != 0700) ::chmod(dir.c_str(), 0700);
-    return dir;
-  }
+  if (auto folder = privateFolder(dir)) return *folder;
   std::string pattern = (fs::temp_directory_path(ec) / (identity().name + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data())) {
-    logLine("folders: " + dir.string() + " is not a private folder of this user; using " + pattern);
-    return gReplaced[dir] = pattern;
+    logLine("folders: " + dir.string() + " is not a private folder of this user; using " + pattern + " for this run");
+    return replaced[dir] = pattern;
   }
   logLine("folders: cannot make a private folder for " + dir.string());
   return dir;
@@ -108,7 +134,7 @@ std::optional<fs::path> safeJoin(const fs::path& base, std::string_view relative
     start = end + 1;
   }
   if (bad) {
-    logLine("folders: refused the path \"" + std::string(relative) + "\" under " + base.string());
+    logLine("folders: refused the path " + quoted(relative) + " under " + base.string());
     return std::nullopt;
   }
   return out;

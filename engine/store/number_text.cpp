@@ -19,12 +19,27 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 std::optional<NumberText> numberText(const JsonValue& value) {
-  if (value.is_number()) return NumberText{value.dump(), value.get<double>()};
+  if (value.is_number()) {
+    double number = value.get<double>();  // a huge literal (1e400) reads as infinity
+    if (!std::isfinite(number)) return std::nullopt;
+    return NumberText{value.dump(), number};
+  }
   if (!value.is_string()) return std::nullopt;
   const auto& raw = value.get_ref<const std::string&>();
   auto number = parseNumber(raw);
   if (!number) return std::nullopt;
   return NumberText{raw, *number};
+}
+
+std::optional<int> intWithin(double value, int min, int max) {
+  // The comparisons come before the conversion: an int cannot hold what lies outside.
+  if (!(value >= double(min) && value < double(max) + 1)) return std::nullopt;
+  return static_cast<int>(std::trunc(value));
+}
+
+std::optional<int> wholeIntWithin(double value, int min, int max) {
+  if (value != std::trunc(value)) return std::nullopt;
+  return intWithin(value, min, max);
 }
 
 double numberOr(const JsonValue& value, double fallback) {

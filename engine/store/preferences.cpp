@@ -5,8 +5,11 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/store/files.h"
 #include "engine/store/folders.h"
 #include "engine/store/value_codec.h"
 
@@ -23,6 +26,28 @@ std::string stamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", std::gmtime(&now));
   return text;
+}
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path out = file;
+  out += std::string(suffix);
+  return out;
+}
+
+// The companions SQLite keeps beside a database file.
+constexpr const char* kLogs[] = {"-wal", "-journal"};
+
+// "<file>.corrupt-<time>", or with "-2", "-3", ... when that name (or a companion of
+// it) is taken: two move-asides in one second keep both copies.
+std::optional<fs::path> freeAsideName(const fs::path& file) {
+  const std::string base = ".corrupt-" + stamp();
+  for (int n = 1; n <= 1000; ++n) {
+    fs::path name = withSuffix(file, n == 1 ? base : base + "-" + std::to_string(n));
+    bool taken = fileExists(name);
+    for (const char* log : kLogs) taken = taken || fileExists(withSuffix(name, log));
+    if (!taken) return name;
+  }
+  return std::nullopt;
 }
 
 std::optional<JsonValue> walk(const JsonValue& table, std::string_view rest) {
@@ -55,52 +80,93 @@ Preferences::Preferences(App&) : Preferences(dataDir() / "preferences.db") {}
 
 Preferences::Preferences(const fs::path& file) : file_(file) { open(); }
 
-// A usable file answers the integrity check with "ok" and takes the schema.
-bool Preferences::ready() {
-  db_.setQuiet(true);
-  bool ok = false;
-  if (auto check = db_.prepare("PRAGMA quick_check"); check.valid() && check.step() == SqliteStatement::Step::Row)
-    ok = check.columnText(0) == "ok";
+// How a file answered when opened: only a spoilt one is moved aside. Anything else
+// (a full disk, a lock held by another program, no permission) may pass by the next
+// start, so the file is left as it is.
+Preferences::Probe Preferences::failure() const {
+  const int code = db_.errorCode() & 0xff;
+  std::string message = db_.errorMessage();
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return {Verdict::Spoilt, "is unreadable (" + message + ")"};
+  return {Verdict::Unavailable, message};
+}
+
+// A usable file answers the integrity check with "ok" and holds our table, or none yet.
+Preferences::Probe Preferences::probe() {
+  auto check = db_.prepare("PRAGMA quick_check");
+  if (!check.valid()) return failure();
+  switch (check.step()) {
+    case SqliteStatement::Step::Row:
+      if (check.columnText(0) != "ok") return {Verdict::Spoilt, "fails its integrity check"};
+      break;
+    case SqliteStatement::Step::Done: return {Verdict::Spoilt, "fails its integrity check"};
+    case SqliteStatement::Step::Error: return failure();
+  }
+  check = {};
   // With a write-ahead log a commit is whole once written, so a killed process loses
   // nothing committed; NORMAL skips the fsync per commit (only a power cut may lose the
   // last saves), keeping a save well under a frame.
-  ok = ok && db_.exec("PRAGMA journal_mode = WAL") && db_.exec("PRAGMA synchronous = NORMAL") && db_.exec(kSchema);
-  db_.setQuiet(false);
-  return ok;
+  if (!db_.exec("PRAGMA journal_mode = WAL") || !db_.exec("PRAGMA synchronous = NORMAL")) return failure();
+  return probeSchema();
 }
 
-void Preferences::moveAside(std::string_view why) {
-  db_.close();
-  fs::path aside = file_;
-  aside += ".corrupt-" + stamp();
-  std::error_code ec;
-  fs::rename(file_, aside, ec);
-  // The log belongs to the spoilt file; the shared-memory index is rebuilt from nothing.
-  for (const char* companion : {"-wal", "-journal"}) {
-    fs::path from = file_, to = aside;
-    from += companion;
-    to += companion;
-    fs::rename(from, to, ec);
+// The table is (key primary key, value); a view, or a table of other columns (an older
+// or foreign file), counts as spoilt: no save could ever go into it.
+Preferences::Probe Preferences::probeSchema() {
+  auto kind = db_.prepare("SELECT type FROM sqlite_master WHERE name = 'preferences'");
+  auto step = kind.step();
+  if (step == SqliteStatement::Step::Error) return failure();
+  if (step == SqliteStatement::Step::Done) {
+    kind = {};
+    return db_.exec(kSchema) ? Probe{} : failure();
   }
-  fs::path index = file_;
-  index += "-shm";
-  fs::remove(index, ec);
-  logLine("preferences: " + file_.string() + " " + std::string(why) + "; moved aside to " + aside.filename().string() +
-          ", going on with defaults");
+  if (kind.columnText(0) != "table") return {Verdict::Spoilt, "holds a preferences " + kind.columnText(0) + ", not a table"};
+  kind = {};
+  auto columns = db_.prepare("PRAGMA table_info(preferences)");
+  std::vector<std::pair<std::string, bool>> found;  // name, part of the primary key
+  while ((step = columns.step()) == SqliteStatement::Step::Row) found.emplace_back(columns.columnText(1), columns.columnInt(5) != 0);
+  if (step == SqliteStatement::Step::Error) return failure();
+  const std::vector<std::pair<std::string, bool>> expected = {{"key", true}, {"value", false}};
+  if (found != expected) return {Verdict::Spoilt, "holds a preferences table of another shape"};
+  return {};
+}
+
+std::optional<fs::path> Preferences::moveAside() {
+  db_.close();
+  auto aside = freeAsideName(file_);
+  if (!aside || !renameWithoutReplacing(file_, *aside)) return std::nullopt;
+  // The logs belong to the spoilt file; the shared-memory index is rebuilt from nothing.
+  for (const char* log : kLogs)
+    if (fileExists(withSuffix(file_, log))) renameWithoutReplacing(withSuffix(file_, log), withSuffix(*aside, log));
+  std::error_code ec;
+  fs::remove(withSuffix(file_, "-shm"), ec);
+  return aside;
 }
 
 void Preferences::open() {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-  if (db_.open(file_) && ready()) return;
-  if (db_.isOpen()) {
-    moveAside(db_.errorCode() == SQLITE_OK ? "fails its integrity check" : "is unreadable (" + db_.errorMessage() + ")");
-    if (db_.open(file_) && ready()) return;
+  db_.setQuiet(true);
+  const std::string where = "preferences: " + file_.string();
+  Probe first = db_.open(file_) ? probe() : failure();
+  if (first.verdict == Verdict::Usable) return db_.setQuiet(false);
+  if (first.verdict == Verdict::Unavailable) {
+    logLine(where + " cannot be used now (" + first.why +
+            "); it is left as it is for the next start, and this run keeps its settings in memory only");
+  } else if (auto aside = moveAside()) {
+    const std::string moved = where + " " + first.why + "; moved aside to " + aside->filename().string();
+    Probe fresh = db_.open(file_) ? probe() : failure();
+    if (fresh.verdict == Verdict::Usable) {
+      logLine(moved + ", going on with defaults");
+      return db_.setQuiet(false);
+    }
+    logLine(moved + ", but no fresh file can be made (" + fresh.why + "); this run keeps its settings in memory only");
+  } else {
+    logLine(where + " " + first.why + " and cannot be moved aside; it is left as it is, and this run keeps its settings in memory only");
   }
-  logLine("preferences: cannot keep settings in " + file_.string() + "; this run keeps them in memory only");
   persistent_ = false;
   db_.open(":memory:");
-  ready();
+  probe();
+  db_.setQuiet(false);
 }
 
 std::optional<JsonValue> Preferences::getValue(std::string_view key) const {

@@ -1,10 +1,13 @@
 #pragma once
 // The key-value preferences store: one SQLite table in the user's data folder. Every
 // save is one transaction in a write-ahead log, so a process killed mid-save loses
-// nothing saved before; a database file that cannot be read is moved aside and the game
-// goes on with defaults.
+// nothing saved before. A spoilt file (corrupt, not a database, failing its integrity
+// check, or holding a table of another shape) is moved aside under a name of its own and
+// the game goes on with defaults; a file that only cannot be used now (a full disk, a
+// lock) is left alone, and the run keeps its settings in memory.
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/store/json_value.h"
@@ -30,13 +33,20 @@ class Preferences {
   std::optional<JsonValue> getSavedValue(std::string_view pathKey) const;
 
   const std::filesystem::path& file() const { return file_; }
-  // False when even a fresh file could not be made and values live in memory only.
+  // False when the file could not be used this run and values live in memory only.
   bool persistent() const { return persistent_; }
 
  private:
+  enum class Verdict { Usable, Spoilt, Unavailable };
+  struct Probe {
+    Verdict verdict = Verdict::Usable;
+    std::string why;
+  };
   void open();
-  bool ready();
-  void moveAside(std::string_view why);
+  Probe probe();
+  Probe probeSchema();
+  Probe failure() const;
+  std::optional<std::filesystem::path> moveAside();
 
   std::filesystem::path file_;
   mutable SqliteDb db_;

@@ -92,9 +92,11 @@ SqliteDb::~SqliteDb() { close(); }
 bool SqliteDb::open(const std::filesystem::path& file) {
   close();
   file_ = file;
+  openError_ = SQLITE_OK;
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    logLine("sqlite: cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+    if (!quiet_) logLine("sqlite: cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+    openError_ = rc;
     close();
     return false;
   }
@@ -129,7 +131,10 @@ SqliteStatement SqliteDb::prepare(std::string_view sql) {
   return SqliteStatement(stmt, db_, quiet_);
 }
 
-int SqliteDb::errorCode() const { return db_ ? sqlite3_errcode(db_) : SQLITE_OK; }
-std::string SqliteDb::errorMessage() const { return db_ ? sqlite3_errmsg(db_) : ""; }
+int SqliteDb::errorCode() const { return db_ ? sqlite3_errcode(db_) : openError_; }
+std::string SqliteDb::errorMessage() const {
+  if (db_) return sqlite3_errmsg(db_);
+  return openError_ != SQLITE_OK ? sqlite3_errstr(openError_) : "";
+}
 
 }  // namespace engine

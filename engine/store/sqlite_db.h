@@ -64,7 +64,7 @@ class SqliteDb {
   SqliteStatement prepare(std::string_view sql);
   // While quiet, failures print nothing: the caller probes and reports on its own.
   void setQuiet(bool quiet) { quiet_ = quiet; }
-  // The last error's code and message (SQLITE_OK when none).
+  // The last error's code and message (SQLITE_OK when none; a failed open's code once closed).
   int errorCode() const;
   std::string errorMessage() const;
 
@@ -72,6 +72,7 @@ class SqliteDb {
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
   bool quiet_ = false;
+  int openError_ = 0;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ std::string encodeValue(const JsonValue& value) {
 std::optional<JsonValue> decodeValue(std::string_view text, std::string_view key) {
   JsonValue value = parseUntrustedJson(text, kMaxDepth);
   if (value.is_discarded() || value.is_null()) {
-    logLine("preferences: the stored value of \"" + std::string(key) + "\" is unreadable; reading it as unset");
+    logLine("preferences: the stored value of " + quoted(key) + " is unreadable; reading it as unset");
     return std::nullopt;
   }
   return value;

@@ -17,7 +17,7 @@ AppConfig configFor(const HarnessOptions& o) {
   c.windowHeight = o.windowHeight;
   c.contentWidth = o.contentWidth;
   c.contentHeight = o.contentHeight;
-  c.headless = true;
+  c.headless = !o.window;
   c.steppedClock = true;
   c.resourceDir = o.resourceDir.empty() ? HARNESS_DEFAULT_RESOURCES : o.resourceDir;
   return c;
@@ -30,12 +30,18 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   rng() = Random();  // whatever an earlier test drew
   if (options_.seed) rng().seed(*options_.seed);
   if (options_.screen) app_->service<Screen>();
+  // No test hands a link to the desktop's handler.
+  app_->service<NativeDialogs>().setLinkOpener(std::make_unique<RecordingLinkOpener>());
   // Made up front so the scene layer sits at the bottom of the stage.
   app_->service<Input>();
   app_->service<SceneManager>();
 }
 
 Harness::~Harness() = default;
+
+RecordingLinkOpener* Harness::links() {
+  return dynamic_cast<RecordingLinkOpener*>(app_->service<NativeDialogs>().linkOpener());
+}
 
 void Harness::start(const std::string& scene, SceneOptions options) {
   scenes().gotoScene(scene, std::move(options));
@@ -108,7 +114,10 @@ void Harness::monkey(MonkeyOptions options) {
       Point p = point();
       tap(p.x, p.y);
     } else if (kind < 9 || !options.backKey) {
-      drag(point(), point(), 5);
+      // One draw after the other: as arguments of one call their order would be the compiler's.
+      Point from = point();
+      Point to = point();
+      drag(from, to, 5);
     } else {
       pressKey("back");
     }

@@ -18,6 +18,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/native_dialogs.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct HarnessOptions {
   // The game's random generator starts from this seed, so runs repeat; none leaves it
   // unseeded, for the game to seed from the clock.
   std::optional<uint32_t> seed = 5489u;
+  bool window = false;      // a real window on the display instead, presenting each changed frame (benchmarks)
 };
 
 class Harness {
@@ -46,6 +48,9 @@ class Harness {
   Group& stage() { return app_->stage(); }
   SceneManager& scenes() { return app_->service<SceneManager>(); }
   Input& input() { return app_->service<Input>(); }
+  // The links the app asked to open: the harness records them and hands none to the
+  // desktop (null once a test has put an opener of its own in).
+  RecordingLinkOpener* links();
   // Every line logged since the harness started.
   const LogCapture& log() const { return log_; }
   double now() const { return app_->clock().now(); }

@@ -3,6 +3,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/store/data_units.h"
+#include "engine/store/number_text.h"
 
 namespace game {
 namespace {
@@ -32,9 +33,15 @@ SheetDescriptor::SheetDescriptor(const engine::JsonValue& unit, std::string orig
   }
   // Extra names for existing frames (the mouth sheet's letters).
   auto aliases = unit.find("aliases");
+  const int count = frames != unit.end() && frames->is_array() ? int(frames->size()) : 0;
   if (aliases != unit.end() && aliases->is_object())
-    for (const auto& [name, number] : aliases->items())
-      if (number.is_number_integer()) frameIndex_.emplace(name, number.get<int>());
+    for (const auto& [name, number] : aliases->items()) {
+      auto frame = number.is_number() ? engine::wholeIntWithin(number.get<double>(), 1, count) : std::nullopt;
+      if (frame)
+        frameIndex_.emplace(name, *frame);
+      else
+        engine::logLine("kit: " + origin_ + ": alias " + engine::quoted(name) + " names no frame");
+    }
 }
 
 std::optional<int> SheetDescriptor::getFrameIndex(std::string_view name) const {

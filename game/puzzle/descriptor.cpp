@@ -1,7 +1,10 @@
 #include "game/puzzle/descriptor.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/store/data_units.h"
+#include "engine/store/files.h"
 #include "engine/store/number_text.h"
 #include "game/services/theme_paths.h"
 
@@ -9,18 +12,33 @@ namespace game {
 
 namespace {
 
-std::optional<PuzzleEntry> readEntry(const engine::JsonValue& item) {
-  if (!item.is_object() || !item.contains("name") || !item["name"].is_string()) return std::nullopt;
+// The design space is 1024 by 768: a place or a size beyond four times it is no letter's.
+constexpr double kMaxDesign = 4096;
+
+// An entry, or why it cannot be one.
+struct Read {
+  std::optional<PuzzleEntry> entry;
+  std::string why;
+};
+
+Read readEntry(const engine::JsonValue& item) {
+  if (!item.is_object() || !item.contains("name") || !item["name"].is_string()) return {{}, "lacks a name"};
   PuzzleEntry entry{item["name"].get<std::string>()};
+  // A piece's name is the stem of its image file: a plain name, never a path.
+  if (!engine::isPlainFileName(entry.name)) return {{}, "is named " + engine::quoted(entry.name) + ", not a plain name"};
   double* fields[] = {&entry.x, &entry.y, &entry.w, &entry.h};
   const char* keys[] = {"x", "y", "w", "h"};
   for (int i = 0; i < 4; ++i) {
-    if (!item.contains(keys[i])) return std::nullopt;
-    auto number = engine::numberText(item[keys[i]]);
-    if (!number) return std::nullopt;
-    *fields[i] = number->value;
+    auto number = item.contains(keys[i]) ? engine::numberText(item[keys[i]]) : std::nullopt;
+    if (!number) return {{}, "lacks a number for " + std::string(keys[i])};
+    bool size = i >= 2;
+    double v = number->value;
+    if (size ? !(v > 0 && v <= kMaxDesign) : !(std::abs(v) <= kMaxDesign))
+      return {{}, std::string(size ? "has a size " : "has a place ") + keys[i] + " = " + engine::clipped(number->raw) +
+                      " out of range"};
+    *fields[i] = v;
   }
-  return entry;
+  return {entry, {}};
 }
 
 std::optional<PuzzleDescriptor> fail(std::string_view origin, std::string_view why) {
@@ -35,16 +53,17 @@ std::optional<PuzzleDescriptor> readDescriptor(const engine::JsonValue& list, st
   PuzzleDescriptor descriptor;
   int originals = 0;
   for (size_t i = 0; i < list.size(); ++i) {
-    auto entry = readEntry(list[i]);
-    if (!entry) return fail(origin, "entry " + std::to_string(i + 1) + " lacks a name or a number");
+    auto read = readEntry(list[i]);
+    if (!read.entry) return fail(origin, "entry " + std::to_string(i + 1) + " " + read.why);
+    const PuzzleEntry& entry = *read.entry;
     if (i == 0) {
-      if (entry->name != "shadow") return fail(origin, "first entry is not \"shadow\"");
-      descriptor.shadow = *entry;
-    } else if (entry->name == "original") {
+      if (entry.name != "shadow") return fail(origin, "first entry is not \"shadow\"");
+      descriptor.shadow = entry;
+    } else if (entry.name == "original") {
       ++originals;
-      descriptor.original = *entry;
+      descriptor.original = entry;
     } else {
-      descriptor.pieces.push_back(*entry);
+      descriptor.pieces.push_back(entry);
     }
   }
   if (originals != 1) return fail(origin, "needs exactly one \"original\" entry");

@@ -27,7 +27,8 @@ struct PuzzleDescriptor {
 
 // Reads a descriptor list; `origin` names it in the one console line a malformed list
 // gets (not a list, first entry not "shadow", no or two "original", fewer than three
-// pieces, a number that does not read). Start positions (`sx`, `sy`) are not read.
+// pieces, a name that is not a plain file name, a number that does not read, a size not
+// above 0 or a place or size beyond 4096). Start positions (`sx`, `sy`) are not read.
 std::optional<PuzzleDescriptor> readDescriptor(const engine::JsonValue& list, std::string_view origin);
 
 // Loads a letter's descriptor; nothing, with one console line, when it is missing or bad.

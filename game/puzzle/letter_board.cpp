@@ -14,7 +14,7 @@
 #include "engine/store/folders.h"
 #include "game/kit/characters/book.h"
 #include "game/kit/characters/face.h"
-#include "game/puzzle/letter_face.h"
+#include "game/kit/characters/letter_face.h"
 #include "game/services/settings.h"
 #include "game/services/theme_paths.h"
 

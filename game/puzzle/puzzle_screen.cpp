@@ -7,10 +7,10 @@
 #include "engine/input/events.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/physics/physics.h"
-#include "engine/anim/timers.h"
 #include "game/kit/characters/book.h"
 #include "game/kit/widgets/button.h"
-#include "game/kit/effects/emitters.h"
+#include "game/kit/widgets/next_button.h"
+#include "game/kit/effects/balloon_shower.h"
 #include "game/kit/effects/particle_burst.h"
 #include "game/puzzle/picker_pages.h"
 #include "game/services/theme_config.h"
@@ -120,27 +120,8 @@ void PuzzleScreen::playCheer() {
 }
 
 void PuzzleScreen::releaseBalloons() {
-  auto& g = globals();
-  auto emitter = ParticleEmitter::createEmitter(ParticleEmitter::Kind::Balloon,
-                                                {.radiusRange = 100,
-                                                 .thickness = 1,
-                                                 .particleDuration = 5000,
-                                                 .particleImageWidth = 85,
-                                                 .particleImageHeight = 113},
-                                                &g.app.service<engine::Physics>());
-  emitter->setColor(-1);
-  // On top of the whole display, above the waits' blockers: balloons can be popped while
-  // the rest of the screen ignores touches.
-  balloons_ = engine::Group::construct(&g.app.stage());
-  balloons_->name = "balloons";
-  const double bottom = g.app.config().contentHeight;
-  engine::Handle<engine::Group> group(balloons_);
-  engine::timers().every(
-      10, 20,
-      [emitter, group, bottom](const engine::TimerTick&) {
-        if (auto into = group.lock()) emitter->emit(into.get(), 0, bottom);
-      },
-      token());
+  // Cut short when the screen is left (see leaving).
+  balloons_ = releaseBalloonShower({.owner = token()});
 }
 
 void PuzzleScreen::enableNameTap() {
@@ -149,25 +130,12 @@ void PuzzleScreen::enableNameTap() {
 
 void PuzzleScreen::showNextButton() {
   auto& g = globals();
-  auto next = Button::constructFromSheet({.off = "button-next", .on = "button-next", .parent = &view(), .sc = 1});
-  next->name = "next button";
-  const double w = next->width(), h = next->height();
   const double cw = g.app.config().contentWidth, ch = g.app.config().contentHeight;
-  const double x = cw - w - 70, y = (ch - w) / 2;
-  // Pops in from half size about its centre.
-  next->xScale = next->yScale = 0.5;
-  next->x = x + w / 4;
-  next->y = y + h / 4;
-  next->setAlpha(0);
-  auto& tweens = g.app.service<engine::Tweens>();
-  tweens.to(next, {.props = {{Prop::Alpha, 1}}, .time = 500, .owner = token()});
-  tweens.to(next, {.props = {{Prop::XScale, 1}, {Prop::YScale, 1}, {Prop::X, x}, {Prop::Y, y}},
-                   .time = 1000,
-                   .transition = "outBack",
-                   .owner = token()});
-  g.sound_controls->play_effect("bubble-pop");
-  onRelease(next, [this] { goNext(); }, token());
-  nextButton_ = next;
+  nextButton_ = popInNextButton({.parent = &view(),
+                                 .at = [cw, ch](double w, double) { return engine::Point{cw - w - 70, (ch - w) / 2}; },
+                                 .onRelease = [this] { goNext(); },
+                                 .once = false,  // goNext itself acts once, and only when the next letter has a puzzle
+                                 .owner = token()});
 }
 
 void PuzzleScreen::showTapHint() {

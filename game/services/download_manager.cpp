@@ -10,7 +10,7 @@ namespace game {
 
 bool DownloadManager::check_for_root(std::string_view language) {
   if (!isPlainFileName(language)) {
-    engine::logLine("download manager: \"" + std::string(language) + "\" is no language folder");
+    engine::logLine("download manager: " + engine::quoted(language) + " is no language folder");
     return false;
   }
   auto folder = engine::temporaryDir() / "speech" / std::string(language);

@@ -1,5 +1,6 @@
 #include "game/services/game_scene.h"
 
+#include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/app.h"
 #include "engine/scene/scene_manager.h"
@@ -39,7 +40,10 @@ void GameScene::hide(engine::SceneEvent& e) {
     return;
   }
   leaving(e);
+  // Nothing the show started moves or fires while the move out runs.
   engine::tweens().cancelOwnedBy(token());
+  engine::timers().cancelOwnedBy(token());
+  if (auto& waits = globals().Overlay) waits->cleanOwnedBy(token());
 }
 
 void GameScene::backPressed() {

@@ -2,7 +2,8 @@
 // The steps every page and game takes when it is entered and left, in one place.
 // Entering (once the move in has ended): every other scene is purged, so each visit
 // builds its scene anew, and the back key is set up. Leaving (before the move out): the
-// tweens the show started stop where they are. A scene adds its own steps in the hooks.
+// tweens, timers and timed waits the show started stop where they are, so nothing fires
+// during the move out. A scene adds its own steps in the hooks.
 //
 // The back key and the home button wait while a move is under way: a press just after a
 // button has started a move adds nothing.

@@ -20,14 +20,14 @@ std::filesystem::path Localization::speech() const {
 void Localization::construct(std::string_view language) {
   dispose();
   if (!isPlainFileName(language)) {
-    engine::logLine("localization: \"" + std::string(language) + "\" is no language folder; the alphabet is empty");
+    engine::logLine("localization: " + engine::quoted(language) + " is no language folder; the alphabet is empty");
     return;
   }
   auto list = engine::readPropertyList(speech() / std::string(language) / "data.plist");
   if (!list) return;  // the reader said why
   for (auto& [key, value] : list->pairs()) {
     if (!isPlainFileName(key)) {  // a position is also a speech file's stem
-      engine::logLine("localization: position \"" + key + "\" of " + std::string(language) + " cannot name a file; left out");
+      engine::logLine("localization: position " + engine::quoted(key) + " of " + std::string(language) + " cannot name a file; left out");
       continue;
     }
     letterByOrdinal_[key] = value;
@@ -56,7 +56,7 @@ const std::vector<LanguageEntry>& Localization::the_lang_list() {
         if (isPlainFileName(key))
           languages_->push_back({key, value});
         else
-          engine::logLine("localization: language \"" + key + "\" in languages.plist cannot name a folder; left out");
+          engine::logLine("localization: language " + engine::quoted(key) + " in languages.plist cannot name a folder; left out");
       }
   }
   return *languages_;
@@ -74,11 +74,7 @@ void Localization::dispose() {
   alphabetCount_ = 0;
 }
 
-bool isPlainFileName(std::string_view name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-  });
-}
+bool isPlainFileName(std::string_view name) { return engine::isPlainFileName(name); }
 
 std::optional<std::vector<std::string>> readCheerNames(const std::filesystem::path& base, std::string_view langPath) {
   auto file = engine::safeJoin(base, std::string(langPath) + "cheer/data.plist");
@@ -94,7 +90,7 @@ std::optional<std::vector<std::string>> readCheerNames(const std::filesystem::pa
     if (isPlainFileName(key))
       names.push_back(key);
     else
-      engine::logLine("localization: cheer \"" + key + "\" in " + file->string() + " cannot name a file; left out");
+      engine::logLine("localization: cheer " + engine::quoted(key) + " in " + file->string() + " cannot name a file; left out");
   }
   return names;
 }

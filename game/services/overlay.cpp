@@ -61,8 +61,10 @@ std::shared_ptr<TimedWait> TimedWaits::overlayAndWait(double delayMs, std::funct
   wait->timer_ = engine::timers().after(
       delayMs,
       [handle, callback = std::move(callback)] {
-        if (callback) callback();
-        if (auto w = handle.lock()) w->clean();
+        auto w = handle.lock();
+        // An owner that ended since the last sweep gets no callback.
+        if (callback && (!w || w->owner_.alive())) callback();
+        if (w) w->clean();
       },
       wait->token());
   if (hidden) wait->isVisible = false;
@@ -81,6 +83,13 @@ void TimedWaits::clean() {
   for (auto& [key, wait] : waits_) all.push_back(wait);
   for (auto& wait : all) wait->clean();
   waits_.clear();
+}
+
+void TimedWaits::cleanOwnedBy(const engine::OwnerToken& owner) {
+  std::vector<std::shared_ptr<TimedWait>> owned;
+  for (auto& [key, wait] : waits_)
+    if (wait->owner_.sameLife(owner)) owned.push_back(wait);
+  for (auto& wait : owned) wait->clean();
 }
 
 void TimedWaits::sweepOrphans() {

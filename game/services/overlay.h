@@ -58,6 +58,8 @@ class TimedWaits {
   std::shared_ptr<BlockingLayer> getOverlay();
   // Cleans every registered wait.
   void clean();
+  // Cleans the waits that belong to this life of an owner (a scene's show).
+  void cleanOwnedBy(const engine::OwnerToken& owner);
 
   // global_overlays: every live wait by identity.
   const std::map<const TimedWait*, std::shared_ptr<TimedWait>>& global_overlays() const { return waits_; }

@@ -1,5 +1,5 @@
 #pragma once
-// The developer's performance overlay (`comp_performance_watch`): three black lines in the
+// The developer's performance overlay: three black lines in the
 // top-left corner, the frame rate ("FPS: "), the memory the program holds ("MEM: … Kb", or
 // " Mb") and the texture memory ("TEX: %.1f MB"), each changing every countDelay frames.
 // It stays in front of everything on the stage for the rest of the run.

@@ -1,5 +1,5 @@
 #pragma once
-// The puzzle store (`comp_db`): text values under text ids in the table
+// The puzzle store: text values under text ids in the table
 // `puzzles (id, value)` of a SQLite file. The file lies in the writable data folder
 // (dataDir()/data.db), never in the resource tree, which may be read only. Every
 // operation but get opens the file, does its work and closes it again; ids and values go

@@ -76,7 +76,7 @@ std::optional<std::string> storedText(const engine::Preferences& preference, std
   auto v = preference.getValue(key);
   if (!v) return std::nullopt;
   if (!v->is_string()) {
-    engine::logLine("settings: preference \"" + std::string(key) + "\" holds " + v->dump() + ", not a text; ignored");
+    engine::logLine("settings: preference " + engine::quoted(key) + " holds " + engine::clipped(v->dump()) + ", not a text; ignored");
     return std::nullopt;
   }
   return v->get<std::string>();
@@ -89,7 +89,7 @@ Config readConfig(const engine::Preferences& preference) {
     if (!v) return true;
     if (v->is_boolean()) return v->get<bool>();
     if (v->is_string() && (*v == "on" || *v == "off")) return *v == "on";
-    engine::logLine("settings: preference \"" + std::string(key) + "\" holds " + v->dump() + "; taken as on");
+    engine::logLine("settings: preference " + engine::quoted(key) + " holds " + engine::clipped(v->dump()) + "; taken as on");
     return true;
   };
   return {on("music"), on("sound"), on("overlay"), on("border"), on("autosnap"), on("hint")};
@@ -124,7 +124,7 @@ std::string difficultyFrom(const std::optional<std::string>& stored) {
 double recordInstallTime(engine::Preferences& preference, double nowSeconds) {
   auto stored = preference.getValue("day_of_install");
   if (stored && stored->is_number()) return stored->get<double>();
-  if (stored) engine::logLine("settings: preference \"day_of_install\" holds " + stored->dump() + "; recorded anew");
+  if (stored) engine::logLine("settings: preference \"day_of_install\" holds " + engine::clipped(stored->dump()) + "; recorded anew");
   preference.save({{"day_of_install", nowSeconds}});
   return nowSeconds;
 }

@@ -44,7 +44,7 @@ std::optional<LanguageEntry> storedLanguage(Globals& g) {
   if (!stored) return std::nullopt;
   auto entry = g.localization->entryFor(*stored);
   if (!entry) {
-    engine::logLine("settings: stored language \"" + *stored + "\" is not in the language list; using the device locale");
+    engine::logLine("settings: stored language " + engine::quoted(*stored) + " is not in the language list; using the device locale");
     return std::nullopt;
   }
   if (auto name = storedText(*g.preference, "language_name")) entry->value = *name;
@@ -78,7 +78,7 @@ void readLangPath(Globals& g) {
   auto stored = storedText(*g.preference, "lang_path");
   if (!stored) return;
   if (!isFolderPath(*stored)) {
-    engine::logLine("settings: stored lang_path \"" + *stored + "\" is no folder inside the speech data; ignored");
+    engine::logLine("settings: stored lang_path " + engine::quoted(*stored) + " is no folder inside the speech data; ignored");
     return;
   }
   g.lang_path = *stored;
@@ -159,10 +159,11 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   g.dificulty = difficultyFrom(storedText(*g.preference, "dificulty"));
   auto chosen = storedLanguage(g);
 
+  // The music (and with it the audio device) starts once the first picture is up.
   if (g.music == "off")
     g.sound_controls->stop_music();
   else
-    g.sound_controls->play_music(themeMusicPath());
+    app.afterFrame([&g] { g.sound_controls->play_music(themeMusicPath()); }, g.life.token());
 
   g.sound = "on";
   setLanguage(g, chosen ? *chosen : localeLanguage(g), SaveChoice::DontSave);

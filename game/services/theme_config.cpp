@@ -1,9 +1,11 @@
 #include "game/services/theme_config.h"
 
 #include "engine/core/app.h"
+#include "engine/core/color.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/store/data_units.h"
+#include "engine/store/json_fields.h"
 #include "game/services/settings.h"
 #include "game/services/theme_paths.h"
 
@@ -17,12 +19,20 @@ std::vector<LetterColorSet> builtInColors() {
           {"ed20c9", "ed208a", "d71a7c"}};
 }
 
-std::vector<LetterColorSet> readColors(const engine::JsonValue& list) {
+// Sets of three colours "rrggbb"; a set that is not is left out with one line.
+std::vector<LetterColorSet> readColors(const engine::JsonValue* list, std::string_view origin) {
   std::vector<LetterColorSet> sets;
-  if (!list.is_array()) return sets;
-  for (const auto& item : list) {
-    if (!item.is_object()) continue;
-    sets.push_back({item.value("base", ""), item.value("dark1", ""), item.value("dark2", "")});
+  if (!list) return sets;
+  for (const auto& item : *list) {
+    LetterColorSet set{engine::textField(item, "base", "", origin), engine::textField(item, "dark1", "", origin),
+                       engine::textField(item, "dark2", "", origin)};
+    if (item.is_object() && engine::colorFromHex(set.base) && engine::colorFromHex(set.dark1) &&
+        engine::colorFromHex(set.dark2))
+      sets.push_back(set);
+    else
+      engine::logLine("theme configuration " + std::string(origin) + ": a colour set " +
+                      engine::clipped(item.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace)) +
+                      " is not three colours; left out");
   }
   return sets;
 }
@@ -45,24 +55,27 @@ const LetterColorSet& ThemeConfig::colorForPosition(int position, const LetterCo
 ThemeConfig loadThemeConfig(engine::DataUnits& units, engine::Random& random, std::string_view themeWord) {
   ThemeConfig config;
   const std::string themeFolder = "Assets/" + std::string(themeWord);
-  auto unit = units.load("Assets." + std::string(themeWord) + ".config");
+  const std::string origin = "Assets." + std::string(themeWord) + ".config";
+  auto unit = units.load(origin);
   if (unit && unit->is_object()) {
-    config.apkID = unit->value("apkID", "");
-    if (unit->contains("themeConf") && (*unit)["themeConf"].is_object()) config.themeConf = (*unit)["themeConf"];
-    config.LetterColors = readColors(unit->value("LetterColors", engine::JsonValue::array()));
+    config.apkID = engine::textField(*unit, "apkID", "", origin);
+    if (auto themeConf = engine::tableField(*unit, "themeConf", origin)) config.themeConf = *themeConf;
+    config.LetterColors = readColors(engine::listField(*unit, "LetterColors", origin), origin);
   } else if (unit) {
     engine::logLine("theme configuration of " + std::string(themeWord) + " is not a table; using built-in colours");
   }
   if (config.LetterColors.empty()) config.LetterColors = builtInColors();
   random.shuffle(config.LetterColors);
 
-  if (auto it = config.themeConf.find("baloons"); it != config.themeConf.end() && it->is_array())
-    for (const auto& path : *it)
-      if (path.is_string()) config.baloons.push_back(themeFolder + path.get<std::string>());
-  if (auto it = config.themeConf.find("baloon_width"); it != config.themeConf.end() && it->is_number())
-    config.baloonWidth = it->get<double>();
-  if (auto it = config.themeConf.find("baloon_height"); it != config.themeConf.end() && it->is_number())
-    config.baloonHeight = it->get<double>();
+  if (auto paths = engine::listField(config.themeConf, "baloons", origin))
+    for (const auto& path : *paths) {
+      if (path.is_string())
+        config.baloons.push_back(themeFolder + path.get<std::string>());
+      else
+        engine::logLine("theme configuration " + origin + ": a balloon is " + path.type_name() + ", not a path; left out");
+    }
+  config.baloonWidth = engine::numberField(config.themeConf, "baloon_width", config.baloonWidth, origin);
+  config.baloonHeight = engine::numberField(config.themeConf, "baloon_height", config.baloonHeight, origin);
   return config;
 }
 

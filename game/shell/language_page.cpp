@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -54,10 +55,17 @@ void LanguagePage::buildRows() {
   auto& g = globals();
   const double w = actualContent().width();
   double y = 0, currentY = -1;
-  for (const LanguageEntry& entry : g.localization->the_lang_list()) {
+  const auto& languages = g.localization->the_lang_list();
+  if (languages.size() > kMaxRows)
+    engine::logLine("language page: the list holds " + std::to_string(languages.size()) + " languages; showing the first " +
+                    std::to_string(kMaxRows));
+  rows_.clear();
+  for (size_t i = 0; i < std::min(languages.size(), kMaxRows); ++i) {
+    const LanguageEntry& entry = languages[i];
     bool selected = entry.name == g.language;
     auto row = engine::Group::construct();
     scroller_->insert(row);
+    rows_.push_back({row, entry});
     row->name = "row " + entry.name;
     row->y = y;
     auto hit = engine::RectShape::construct(row.get(), 0, 0, w, kRowHeight);
@@ -96,12 +104,12 @@ void LanguagePage::entering(engine::SceneEvent&) { listenToRows(); }
 void LanguagePage::listenToRows() {
   auto& g = globals();
   auto& input = g.app.service<engine::Input>();
-  for (const LanguageEntry& entry : g.localization->the_lang_list()) {
-    auto row = scroller_->content().findByName("row " + entry.name);
+  for (const Row& r : rows_) {
+    auto row = r.group.lock();
     if (!row) continue;
     engine::DisplayObject* self = row.get();
     row->addTouchListener(
-        [this, &input, entry, self](engine::TouchEvent& t) {
+        [this, &input, entry = r.entry, self](engine::TouchEvent& t) {
           if (t.phase == engine::TouchPhase::Began) input.setFocus(self, t.id);
           if (scroller_->handOff(t, kDragSlop)) return true;
           if (t.phase == engine::TouchPhase::Ended) pick(entry);

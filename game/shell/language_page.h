@@ -3,17 +3,17 @@
 // one marked; a tap on a row makes it the app's language and returns to the scene the
 // page came from. A drag of more than 10 units scrolls the list instead.
 #include <string>
+#include <vector>
 
 #include "engine/display/object.h"
 #include "game/services/game_scene.h"
+#include "game/services/localization.h"
 
 namespace engine {
 class ScrollView;
 }
 
 namespace game {
-
-struct LanguageEntry;
 
 // "German (Deutsch)"; the English name alone when both names agree; plain "English"
 // reads "English (International)".
@@ -22,6 +22,8 @@ std::string languageRowLabel(const LanguageEntry& entry);
 class LanguagePage : public GameScene {
  public:
   static constexpr double kRowHeight = 60, kListTop = 60, kDragSlop = 10, kCurrentRowOffset = 110, kFiller = 70;
+  // Far beyond any real list (a few dozen languages): the rest of a longer one is cut.
+  static constexpr size_t kMaxRows = 500;
 
   void create(engine::SceneEvent& e) override;
 
@@ -34,7 +36,13 @@ class LanguagePage : public GameScene {
   void listenToRows();
   void pick(const LanguageEntry& entry);
 
+  struct Row {
+    engine::Handle<engine::Group> group;
+    LanguageEntry entry;
+  };
+
   std::shared_ptr<engine::ScrollView> scroller_;
+  std::vector<Row> rows_;  // the rows in list order, as built
 };
 
 }  // namespace game

@@ -12,12 +12,4 @@ void PlaceholderGameScene::create(engine::SceneEvent&) {
   globals().ads->loadInterstitial();
 }
 
-void PlaceholderGameScene::backPressed() {
-  auto& g = globals();
-  if (name() == "Scenes.Memory.memory")
-    g.Director->animateBottomTo(g.Director->home);
-  else
-    GameScene::backPressed();
-}
-
 }  // namespace game

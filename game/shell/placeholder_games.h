@@ -1,5 +1,5 @@
 #pragma once
-// The four letter games the home scene opens, until each is built: a plain scene under
+// The letter games the home scene opens, until each is built: a plain scene under
 // the game's name with the backdrop and the home button. Like the games, each asks for
 // an interstitial when made; its home button leaves through the advert break when one
 // is ready, its back key goes straight home.
@@ -9,15 +9,11 @@
 
 namespace game {
 
-inline constexpr std::array<const char*, 4> kPlaceholderGames{
-    "Scenes.Games.scene-ninja", "Scenes.Soup.Soup", "Scenes.MovingShadows.MovingShadows", "Scenes.Memory.memory"};
+inline constexpr std::array<const char*, 1> kPlaceholderGames{"Scenes.MovingShadows.MovingShadows"};
 
 class PlaceholderGameScene : public GameScene {
  public:
   void create(engine::SceneEvent& e) override;
-
- protected:
-  void backPressed() override;  // the memory game's key slides down to home
 };
 
 }  // namespace game

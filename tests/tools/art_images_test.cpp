@@ -1,4 +1,4 @@
-// Every plain image of the shell, kit and puzzle exists at its base pixel size,
+// Every plain image of the shell, kit, puzzle and letter games exists at its base pixel size,
 // with its "-hd" (2x) and, for backdrops, "-ipadhd" (4x) variants.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,10 @@ const ImageSpec kImages[] = {
     {"Assets/Interface/check-on.png", 25, 25},
     {"Assets/Interface/check-off.png", 25, 25},
     {"Assets/Interface/settings.png", 55, 55},
+    {"Assets/Interface/box-bottom.png", 121, 149},
+    {"Assets/Interface/box-top.png", 121, 151},
+    {"Assets/Interface/shadow-panel.png", 280, 280},
+    {"Assets/jigsaw/Common/thumb-clip.png", 521, 391, Base},
     {"Assets/Quorvel/Interface/home-1.png", 110, 184},
     {"Assets/Quorvel/Interface/home-2.png", 110, 184},
     {"Assets/Quorvel/Interface/home-3.png", 110, 184},

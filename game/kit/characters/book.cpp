@@ -4,6 +4,9 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/store/files.h"
+#include "engine/store/json_fields.h"
+#include "engine/store/number_text.h"
 #include "game/kit/kit_sound.h"
 #include "game/kit/screen_area.h"
 #include "game/services/globals.h"
@@ -12,25 +15,39 @@
 namespace game {
 namespace {
 using engine::Prop;
-}
+// A cheer is a few words: a mouth sequence longer than this is a broken file.
+constexpr double kMaxCheerMs = 60000;
+}  // namespace
 
-bool isPlainName(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-  return true;
-}
+bool isPlainName(std::string_view name) { return engine::isPlainFileName(name); }
 
 MouthSheet::MouthSheet(SheetDescriptorPtr descriptor) : descriptor_(std::move(descriptor)) {
   if (!descriptor_) return;
   const auto& u = descriptor_->unit();
-  if (auto r = u.find("restFrames"); r != u.end() && r->is_array())
-    for (const auto& n : *r)
-      if (n.is_number_integer()) rest_.push_back(n.get<int>());
-  if (auto c = u.find("cheers"); c != u.end() && c->is_array())
-    for (const auto& e : *c)
-      if (e.is_object() && e.value("name", "") != "" && e.contains("word") && e["word"].is_string())
-        cheers_.push_back({e["name"].get<std::string>(), e["word"].get<std::string>(), e.value("time", 1000.0)});
+  const std::string& origin = descriptor_->origin();
+  const int frames = int(descriptor_->getSheet().frames.size());
+  if (auto r = engine::listField(u, "restFrames", origin))
+    for (const auto& n : *r) {
+      auto frame = n.is_number() ? engine::wholeIntWithin(n.get<double>(), 1, frames) : std::nullopt;
+      if (frame)
+        rest_.push_back(*frame);
+      else
+        engine::logLine("kit: " + origin + ": resting frame " + engine::clipped(n.dump()) + " is no frame of the sheet");
+    }
+  if (auto c = engine::listField(u, "cheers", origin))
+    for (const auto& e : *c) {
+      Cheer cheer{engine::textField(e, "name", "", origin), engine::textField(e, "word", "", origin),
+                  engine::numberField(e, "time", 1000, origin)};
+      if (!(cheer.time > 0 && cheer.time <= kMaxCheerMs)) {
+        engine::logLine("kit: " + origin + ": cheer " + engine::quoted(cheer.name) + " lasts " +
+                        std::to_string(cheer.time) + " ms; 1000 ms instead");
+        cheer.time = 1000;
+      }
+      if (!cheer.name.empty() && !cheer.word.empty())
+        cheers_.push_back(std::move(cheer));
+      else
+        engine::logLine("kit: " + origin + ": a cheer without a name or a word is left out");
+    }
   if (rest_.empty()) engine::logLine("kit: the mouth sheet has no resting frames");
 }
 
@@ -129,12 +146,12 @@ std::shared_ptr<Book> cheerWithBook(engine::Group& parent, CheerOptions options)
         if (isPlainName(n)) {
           plain.push_back(n);
         } else {
-          engine::logLine("kit: cheer name \"" + n + "\" is not a plain name; skipped");
+          engine::logLine("kit: cheer name " + engine::quoted(n) + " is not a plain name; skipped");
         }
       }
     }
     const bool knownLanguage = g.localization && g.localization->entryFor(g.language) && isPlainName(g.language);
-    if (names && !knownLanguage) engine::logLine("kit: no cheer for the language \"" + g.language + "\"");
+    if (names && !knownLanguage) engine::logLine("kit: no cheer for the language " + engine::quoted(g.language));
     if (plain.empty() || !knownLanguage) {
       playKitEffect("aplause");
       return;

@@ -1,11 +1,12 @@
 #include "game/kit/characters/face_config.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/log.h"
-#include "game/kit/widgets/styled_text.h"
+#include "engine/store/number_text.h"
 
 namespace game {
 namespace {
@@ -25,31 +26,29 @@ constexpr IntField kFields[] = {
     {"rbrow", &FaceConfig::rbrow, 1, 4},
 };
 
-std::optional<int> wholeNumber(const engine::JsonValue& v) {
-  if (v.is_number_integer()) return v.get<int>();
-  if (v.is_number_float()) {
+// Parts sit on or near the body: a place farther out than this is no place.
+constexpr double kMaxPlace = 10000;
+
+// A finite number, or digits as text.
+std::optional<double> number(const engine::JsonValue& v) {
+  if (v.is_number()) {
     double d = v.get<double>();
-    if (d == double(int(d))) return int(d);
+    if (std::isfinite(d)) return d;
     return std::nullopt;
   }
   if (v.is_string()) {
     const std::string& s = v.get_ref<const std::string&>();
-    int n = 0;
-    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (err == std::errc() && end == s.data() + s.size() && !s.empty()) return n;
+    double d = 0;
+    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (err == std::errc() && end == s.data() + s.size() && !s.empty() && std::isfinite(d)) return d;
   }
   return std::nullopt;
 }
 
-std::optional<double> number(const engine::JsonValue& v) {
-  if (v.is_number()) return v.get<double>();
-  if (v.is_string()) {
-    const std::string& s = v.get_ref<const std::string&>();
-    double d = 0;
-    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (err == std::errc() && end == s.data() + s.size() && !s.empty()) return d;
-  }
-  return std::nullopt;
+// A whole number within the field's range, checked before it becomes an int.
+std::optional<int> wholeNumberIn(const engine::JsonValue& v, int min, int max) {
+  auto d = number(v);
+  return d ? engine::wholeIntWithin(*d, min, max) : std::nullopt;
 }
 
 // A list of exactly n numbers.
@@ -60,7 +59,7 @@ std::optional<std::array<double, N>> numbers(const engine::JsonValue& table, con
   std::array<double, N> out{};
   for (size_t i = 0; i < N; ++i) {
     auto n = number((*it)[i]);
-    if (!n) return std::nullopt;
+    if (!n || std::abs(*n) > kMaxPlace) return std::nullopt;
     out[i] = *n;
   }
   return out;
@@ -97,8 +96,8 @@ FaceConfig faceConfigFromJson(const engine::JsonValue& stored, std::string_view 
   }
   for (const IntField& f : kFields) {
     auto it = stored.find(f.key);
-    auto n = it == stored.end() ? std::nullopt : wholeNumber(*it);
-    if (n && *n >= f.min && *n <= f.max) c.*f.member = *n;
+    auto n = it == stored.end() ? std::nullopt : wholeNumberIn(*it, f.min, f.max);
+    if (n) c.*f.member = *n;
     else bad.push_back(f.key);
   }
   for (auto [key, member] : {std::pair{"paintColor", &FaceConfig::paintColor}, std::pair{"LidColor", &FaceConfig::LidColor}}) {

@@ -1,5 +1,5 @@
 #pragma once
-// The product gate (`comp_parental-gate`): a modal question for grown-ups, a product of
+// The product gate: a modal question for grown-ups, a product of
 // two numbers from 4 to 9 ("6 x 7 =") with four different answers. The right answer
 // raises onComplete; the close button, a touch on the veil and the back key raise
 // onCancel; one of them ends the gate, which then answers nothing more. A wrong answer

@@ -1,5 +1,5 @@
 #pragma once
-// The sum gate (`Parental`): a modal question for grown-ups, the sum of two small numbers
+// The sum gate: a modal question for grown-ups, the sum of two small numbers
 // ("4+3=") answered on a keypad of the digits 1 to 9, before an action meant for adults.
 // The right key raises onCorrect and the close button onClose; the gate never removes
 // itself. A wrong key shakes the panel and blocks every touch, the close button's too, for

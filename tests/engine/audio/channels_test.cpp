@@ -99,7 +99,7 @@ TEST(AudioChannels, LoopsStreamsPauseAndStop) {
   EXPECT_FALSE(s.audio.isPlaying(3));
   EXPECT_FALSE(s.audio.isPlaying(5));
   const std::vector<std::string> expected = {
-      "load rain.mp3", "load music.mp3", "load other.mp3", "play 3 rain.mp3 loops -1", "play 1 music.mp3 loops -1",
+      "load music.mp3", "load other.mp3", "load rain.mp3", "play 3 rain.mp3 loops -1", "play 1 music.mp3 loops -1",
       "stop 1", "play 5 other.mp3 loops 0", "pause 5", "resume 5", "pause 3", "pause 5", "resume 3", "resume 5",
       "stop 3", "stop 5"};
   EXPECT_EQ(s.mixer.calls, expected);
@@ -118,10 +118,10 @@ TEST(AudioChannels, EachPathLoadsOnceAndMissingFilesPlayNothing) {
   EXPECT_FALSE(gone->loaded());
   EXPECT_EQ(s.audio.play(gone), Audio::kNoChannel);
   EXPECT_EQ(s.audio.play(nullptr), Audio::kNoChannel);
-  EXPECT_EQ(std::count(s.mixer.calls.begin(), s.mixer.calls.end(), "load pop.mp3"), 1);
 
   bool stopped = false;
   s.audio.play(a, {.channel = 4, .onComplete = [&](const SoundEnded& e) { stopped = !e.completed; }});
+  EXPECT_EQ(std::count(s.mixer.calls.begin(), s.mixer.calls.end(), "load pop.mp3"), 1);
   s.audio.release(a);
   EXPECT_FALSE(s.audio.isPlaying(4));
   EXPECT_FALSE(a->loaded());
@@ -130,6 +130,41 @@ TEST(AudioChannels, EachPathLoadsOnceAndMissingFilesPlayNothing) {
   s.frame();
   EXPECT_TRUE(stopped);
   EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(AudioChannels, SoundsDecodeWhenFirstPlayedAndLongOnesLetGoOfTheirSamplesAfterEachPlay) {
+  AudioScene s;
+  s.mixer.longSounds.insert("speech.mp3");
+  auto pop = s.audio.loadSound("pop.mp3"), speech = s.audio.loadSound("speech.mp3");
+  EXPECT_TRUE(s.mixer.calls.empty());  // nothing decoded yet
+  EXPECT_TRUE(speech->loaded());
+  EXPECT_FALSE(speech->decoded());
+  auto loads = [&](const std::string& path) { return std::count(s.mixer.calls.begin(), s.mixer.calls.end(), "load " + path); };
+
+  // A short sound stays decoded from play to play.
+  for (int i = 0; i < 2; ++i) {
+    s.audio.play(pop, {.channel = 8});
+    s.mixer.finish(8);
+    s.frame();
+  }
+  EXPECT_TRUE(pop->decoded());
+  EXPECT_EQ(loads("pop.mp3"), 1);
+
+  // A long one lets go when the last channel playing it ends, and decodes anew.
+  s.audio.play(speech, {.channel = 9});
+  s.audio.play(speech, {.channel = 10});
+  s.mixer.finish(9);
+  s.frame();
+  EXPECT_TRUE(speech->decoded());  // still playing on 10
+  s.mixer.finish(10);
+  s.frame();
+  EXPECT_FALSE(speech->decoded());
+  EXPECT_EQ(std::count(s.mixer.calls.begin(), s.mixer.calls.end(), "release speech.mp3"), 1);
+  EXPECT_EQ(s.audio.play(speech, {.channel = 9}), 9);
+  EXPECT_EQ(loads("speech.mp3"), 2);
+  // Played again on its own channel, it cuts itself and plays on.
+  EXPECT_EQ(s.audio.play(speech, {.channel = 9}), 9);
+  EXPECT_EQ(s.mixer.channel(9).path, "speech.mp3");
 }
 
 TEST(AudioChannels, ChannelNumbersOutsideOneToThirtyTwoAreRefused) {

@@ -142,4 +142,49 @@ TEST(SheetLayout, ReadsTheDescriptorAndKeepsNumbersPastABadFrame) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+// Numbers a hand-edited or broken descriptor may hold: none reaches an int out of range,
+// and no rectangle's end wraps round past its page.
+TEST(SheetLayout, NumbersOutOfRangeMakeAnEmptyFrameWithOneLine) {
+  const char* frames[] = {
+      R"({"x": 1e308, "y": 0, "width": 4, "height": 4})",
+      R"({"x": 0, "y": -1e300, "width": 4, "height": 4})",
+      R"({"x": 2147483000, "y": 0, "width": 2000, "height": 4})",
+      R"({"x": 0, "y": 0, "width": -4, "height": 4})",
+      R"({"x": 0, "y": 0, "width": 4, "height": 4, "sourceX": 0, "sourceY": 0, "sourceWidth": 1e20, "sourceHeight": 8})",
+      R"({"x": 0, "y": 0, "width": 4, "height": 18446744073709551615})",
+  };
+  for (const char* frame : frames) {
+    SCOPED_TRACE(frame);
+    JsonValue d = JsonValue::parse(std::string(R"({"sheetContentWidth": 16, "sheetContentHeight": 8, "frames": [)") +
+                                   frame + R"(, {"x": 1, "y": 2, "width": 3, "height": 4}]})");
+    LogCapture log;
+    SheetLayout l = sheetLayoutFromJson(d, "broken");
+    ASSERT_EQ(l.frames.size(), 2u);
+    EXPECT_EQ(l.frames[0].x, 0);
+    EXPECT_EQ(l.frames[0].width, 0);
+    EXPECT_EQ(l.frames[0].sourceWidth, 0);
+    EXPECT_EQ(l.frames[1].width, 3);
+    EXPECT_EQ(log.lines().size(), 1u);
+    ImageSheet sheet(nullptr, l, "broken");
+    EXPECT_EQ(sheet.view(1)->uv.width(), 0);
+  }
+  LogCapture log;
+  SheetLayout l = sheetLayoutFromJson(JsonValue::parse(R"({"sheetContentWidth": 1e300, "frames": []})"), "huge");
+  EXPECT_EQ(l.sheetContentWidth, 0);
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// The page check: what lies past the image is cut off, however far it reaches.
+TEST(SheetLayout, ARectangleReachingFarPastThePageIsCutToIt) {
+  bool clamped = false;
+  FrameView v = frameView({.x = 12, .y = 4, .width = kMaxSheetPixels, .height = kMaxSheetPixels},
+                          {.scaleX = 2, .scaleY = 2, .width = 32, .height = 16}, clamped);
+  EXPECT_TRUE(clamped);
+  EXPECT_DOUBLE_EQ(v.uv.xMin, 24.0 / 32);
+  EXPECT_DOUBLE_EQ(v.uv.xMax, 1);
+  EXPECT_DOUBLE_EQ(v.uv.yMax, 1);
+  EXPECT_GT(v.placement.xMax, 0);
+  EXPECT_LE(v.placement.xMax, 1);
+}
+
 }  // namespace

@@ -115,6 +115,26 @@ TEST_F(RenderTest, ShapesFillTheirOutlineAndStrokeOnIt) {
   EXPECT_TRUE(near(at(p, 100, 83), kWhite));
 }
 
+TEST_F(RenderTest, ShapeEdgesAreSmoothedWithoutMultisampling) {
+  auto circle = Circle::construct(&app.stage(), 20.25, 20.25, 15);  // edges off the pixel grid
+  circle->fill = {0, 0, 0, 1};
+  auto turned = rect(&app.stage(), 100, 20, 40, 40, {0, 0, 0, 1});
+  turned->rotation = 30;
+  Pixels p = screenshot(screen, "render_smooth_edges");
+  // Along a row through each shape, the edges pass through greys, not straight from
+  // white to black (content units; two pixels each).
+  auto greysAlong = [&](double y, double from, double to) {
+    int greys = 0;
+    for (int x = int(from * 2); x < int(to * 2); ++x) {
+      int v = p.at(x, int(y * 2)).r;
+      greys += v > 20 && v < 235;
+    }
+    return greys;
+  };
+  EXPECT_GE(greysAlong(25, 0, 70), 2);    // through the circle's upper part
+  EXPECT_GE(greysAlong(45, 70, 150), 2);  // through the turned square
+}
+
 // Draws through an effect program for its own draw only.
 struct Effected : RectShape {
   const ShaderProgram* effect = nullptr;

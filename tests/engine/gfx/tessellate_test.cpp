@@ -72,3 +72,50 @@ TEST(Tessellate, StrokeIsCentredOnTheOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// The area the colour covers: each triangle weighted by the mean cover of its corners.
+double coveredArea(const TriangleList& m) {
+  double total = 0;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const uint16_t ia = m.indices[i], ib = m.indices[i + 1], ic = m.indices[i + 2];
+    const MeshVertex &a = m.vertices[ia], &b = m.vertices[ib], &c = m.vertices[ic];
+    double area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    total += area * (m.coverage[ia] + m.coverage[ib] + m.coverage[ic]) / 3;
+  }
+  return total;
+}
+
+TEST(Tessellate, FeatheredEdgesFadeAcrossOnePixelAndCoverTheOutlinesArea) {
+  const std::vector<Point> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::vector<Point> ell = {{0, 0}, {30, 0}, {30, 10}, {10, 10}, {10, 30}, {0, 30}};
+  std::vector<Point> reversed = ell;
+  std::reverse(reversed.begin(), reversed.end());
+  const struct {
+    const char* what;
+    std::vector<Point> outline;
+    bool convex;
+    double area;
+  } cases[] = {{"square", square, true, 100}, {"L", ell, false, 500}, {"L reversed", reversed, false, 500}};
+  for (const auto& c : cases) {
+    TriangleList m;
+    fillFeathered(c.outline, c.convex, 0.5, m);
+    ASSERT_EQ(m.coverage.size(), m.vertices.size()) << c.what;
+    // The soft band straddles the outline; only its corners add a little.
+    EXPECT_NEAR(coveredArea(m), c.area, 0.5) << c.what;
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+      const Point p{m.vertices[i].x, m.vertices[i].y};
+      if (m.coverage[i] == 0) EXPECT_FALSE(polygonContains(c.outline, p)) << c.what << " vertex " << i;
+      if (m.coverage[i] == 1) EXPECT_TRUE(polygonContains(c.outline, p)) << c.what << " vertex " << i;
+    }
+  }
+  // A stroke: a full core between soft edges; one thinner than a pixel is fainter.
+  TriangleList thick, thin;
+  strokeOutline({{0, 0}, {100, 0}}, 4, false, thick, 1);
+  EXPECT_NEAR(coveredArea(thick), 400, 1e-3);
+  strokeOutline({{0, 0}, {100, 0}}, 0.5, false, thin, 1);
+  EXPECT_NEAR(coveredArea(thin), 50, 1e-3);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/display/image.h"
 #include "engine/gfx/gl.h"
+#include "engine/gfx/image_header.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/textures.h"
 #include "support/pixels.h"
@@ -84,6 +85,41 @@ TEST(Textures, UnreadableFileLogsAndGivesNothing) {
   EXPECT_TRUE(log.contains("broken.png"));
   EXPECT_TRUE(log.contains("absent.jpg"));
   EXPECT_TRUE(log.contains("huge.png"));
+}
+
+// The header of a file is all it takes to refuse it: a small file claiming 20000 x 20000
+// pixels (1.6 GB once unpacked) is never decoded, and a failed file is tried only once.
+TEST(Textures, AFileClaimingTooManyPixelsIsRefusedByItsHeaderAndOnlyOnce) {
+  std::string dir = scratchDir("textures_claims");
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  };
+  const std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string("\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 13);
+  write("huge.png", huge + std::string(2'000'000, '\0'));
+  // A JPEG's start of frame: 8-bit precision, height 20000, width 100.
+  write("tall.jpg", std::string("\xff\xd8\xff\xe0\0\x04" "ab\xff\xc0\0\x11\x08\x4e\x20\0\x64", 17) + std::string(64, '\0'));
+  write("broken.png", "\x89PNG\r\n\x1a\n and then nothing an image needs");
+  App app({.headless = true, .steppedClock = true, .resourceDir = dir});
+  app.service<Screen>();
+  LogCapture log;
+  for (int use = 0; use < 3; ++use)
+    for (const char* name : {"huge.png", "tall.jpg", "broken.png"}) EXPECT_EQ(app.service<Textures>().image(name), nullptr);
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_TRUE(log.contains("huge.png (20000x20000 by its header")) << log.lines()[0];
+  EXPECT_TRUE(log.contains("tall.jpg (100x20000 by its header")) << log.lines()[1];
+  EXPECT_TRUE(log.contains("image cannot be read: broken.png"));
+}
+
+TEST(ImageHeader, SizesOfPngAndJpegHeaders) {
+  std::string dir = scratchDir("image_headers");
+  ASSERT_TRUE(writeSolidPng(dir + "/small.png", 7, 3, {1, 2, 3, 255}));
+  auto size = imageSizeFromHeader(dir + "/small.png");
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 7);
+  EXPECT_EQ(size->height, 3);
+  EXPECT_FALSE(imageSizeFromHeader(dir + "/absent.png"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/platform/fake_ads_library.h"
+#include "engine/store/files.h"
 #include "engine/store/json_value.h"
 #include "support/scratch_dir.h"
 
@@ -81,6 +82,27 @@ TEST(PlatformAds, AnalyticsEventsAreAppendedAsJsonLines) {
   EXPECT_EQ(lines[1]["params"]["item_id"], "Language \"Русский\" Selected");
   EXPECT_EQ(lines[1]["ms"], 250);
   EXPECT_EQ(lines[2]["params"]["content_type"], "puzzle_selection");
+}
+
+// A long session logs for ever: the file is rotated at its limit, so the log on disk
+// stays within twice it, and the newest events are always in the file itself.
+TEST(PlatformAds, TheAnalyticsFileIsRotatedAtItsLimit) {
+  testsupport::ScratchDir dir;
+  auto file = dir / "analytics.jsonl", older = dir / "analytics.jsonl.1";
+  engine::App app({.steppedClock = true});
+  for (int run = 0; run < 2; ++run) {  // the size is known again after a restart
+    FakeAdsLibrary ads(app, {.fake = true, .analyticsFile = file, .analyticsLimit = 2000});
+    ads.ainit();
+    for (int i = 0; i < 500; ++i)
+      ads.LogEvent("select_content", {{"content_type", "puzzle_selection"}, {"item_id", std::to_string(run * 1000 + i)}});
+  }
+  EXPECT_LE(std::filesystem::file_size(file), 2000u);
+  EXPECT_LE(std::filesystem::file_size(older), 2000u);
+  std::string last;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) last = line;
+  EXPECT_EQ(engine::JsonValue::parse(last)["params"]["item_id"], "1499");
+  EXPECT_EQ(engine::listDirectory(dir.path()), (std::vector<std::string>{"analytics.jsonl", "analytics.jsonl.1"}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <optional>
 
 #include "engine/core/app.h"
@@ -74,6 +76,85 @@ TEST(StoreFiles, FolderOwnedBySomeoneElseIsReplacedByAFreshPrivateOne) {
   EXPECT_EQ(engine::temporaryDir(), folder);  // the stand-in is made once
   EXPECT_EQ(log.lines().size(), 1u);
   std::filesystem::remove_all(folder);
+}
+
+// A data folder that links to a private folder of the same user is that folder; a link
+// to anything else is refused like any other folder that is not ours.
+TEST(StoreFiles, ALinkedDataFolderIsUsedWhenItsTargetIsPrivate) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& target)> make;
+    bool used;
+  };
+  const Case cases[] = {
+      {"a folder of ours", [](const std::filesystem::path& t) { std::filesystem::create_directories(t); }, true},
+      {"an open folder of ours",
+       [](const std::filesystem::path& t) {
+         std::filesystem::create_directories(t);
+         ::chmod(t.c_str(), 0777);
+       },
+       true},
+      {"nothing", [](const std::filesystem::path&) {}, false},
+      {"a file", [](const std::filesystem::path& t) { std::ofstream(t) << "x"; }, false},
+      {"someone else's folder",
+       [](const std::filesystem::path& t) {
+         std::filesystem::create_directories(t);
+         if (::chown(t.c_str(), 65534, 65534) != 0) std::filesystem::remove(t);  // not root: a dangling link
+       },
+       false},
+  };
+  testsupport::ScratchDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A root of its own per case: a refused folder keeps its stand-in for the run.
+    const std::string home = "root-" + std::to_string(&c - cases);
+    auto target = dir / (home + "-elsewhere/quorvel");
+    std::filesystem::create_directories(target.parent_path());
+    c.make(target);
+    std::filesystem::create_directories(dir / home);
+    std::filesystem::create_directory_symlink("../" + home + "-elsewhere/quorvel", dir / home / "data");
+    UserDirsUnder root(dir / home);
+    LogCapture log;
+    auto folder = engine::dataDir();
+    if (c.used) {
+      EXPECT_EQ(folder, std::filesystem::canonical(target));
+      EXPECT_EQ(modeOf(target), 0700);
+      EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+      EXPECT_EQ(engine::dataDir(), folder);  // again next time
+    } else {
+      EXPECT_EQ(folder.string().rfind(dir.path().string(), 0), std::string::npos) << folder;
+      EXPECT_EQ(log.lines().size(), 1u);
+      std::filesystem::remove_all(folder);
+    }
+  }
+}
+
+// A folder made for the run because ours could not be used goes when the program ends.
+TEST(StoreFiles, AStandInFolderIsRemovedAtExit) {
+  testsupport::ScratchDir dir;
+  std::ofstream(dir / "data") << "a file where the data folder should be";
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine::setUserDirsRoot(dir.path());
+    std::string made = engine::dataDir().string();
+    std::ofstream(std::filesystem::path(made) / "analytics.jsonl") << "{}\n";
+    if (::write(fds[1], made.data(), made.size()) < 0) ::_exit(2);
+    std::exit(0);  // a normal end of the program
+  }
+  ::close(fds[1]);
+  std::string made;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) made.append(buffer, size_t(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_FALSE(made.empty());
+  EXPECT_NE(made, (dir / "data").string());
+  EXPECT_FALSE(std::filesystem::exists(made)) << made;
 }
 
 TEST(StoreFiles, ResourceFolderIsTheRunningAppsAndNamesJoinUnderIt) {

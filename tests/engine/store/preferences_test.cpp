@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/store/files.h"
@@ -49,7 +54,9 @@ TEST(StorePreferences, EveryValueTypeComesBackFromAFreshOpenWithItsType) {
     ASSERT_TRUE(got) << key;
     EXPECT_EQ(*got, expected) << key;
     EXPECT_EQ(got->is_number(), expected.is_number()) << key;  // whole numbers may come back unsigned
-    if (!expected.is_number()) EXPECT_EQ(got->type(), expected.type()) << key;
+    if (!expected.is_number()) {
+      EXPECT_EQ(got->type(), expected.type()) << key;
+    }
   }
   EXPECT_FALSE(reopened.getValue("sound"));
 }
@@ -148,6 +155,154 @@ TEST(StorePreferences, CorruptFileIsMovedAsideWithOneLineAndDefaultsFollow) {
     EXPECT_TRUE(prefs.save({{"music", "off"}}));
     EXPECT_EQ(Preferences(file).getValue("music"), JsonValue("off")) << c.what;
   }
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Each start finds a new spoilt file, all within a second or two: every copy is kept.
+TEST(StorePreferences, MoveAsidesInOneSecondKeepEveryCopy) {
+  testsupport::ScratchDir dir;
+  auto file = dir / "prefs.db";
+  std::set<std::string> contents;
+  for (int start = 0; start < 4; ++start) {
+    const std::string spoilt = "spoilt file number " + std::to_string(start) + ", not a database";
+    std::ofstream(file) << spoilt;
+    contents.insert(spoilt);
+    LogCapture log;
+    Preferences prefs(file);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(prefs.persistent());
+  }
+  std::set<std::string> kept;
+  for (const auto& name : movedAside(dir.path())) kept.insert(contentsOf(dir / name));
+  EXPECT_EQ(kept, contents);
+}
+
+// A table of another shape could never take a save: it is moved aside like a spoilt file.
+TEST(StorePreferences, APreferencesTableOfAnotherShapeIsMovedAside) {
+  const char* shapes[] = {
+      "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, changed INTEGER)",
+      "CREATE TABLE preferences (name TEXT, data BLOB)",
+      "CREATE TABLE preferences (key TEXT, value TEXT)",  // no primary key: no upsert
+      "CREATE TABLE settings (key TEXT, value TEXT); CREATE VIEW preferences AS SELECT key, value FROM settings",
+  };
+  for (const char* shape : shapes) {
+    SCOPED_TRACE(shape);
+    testsupport::ScratchDir dir;
+    auto file = dir / "prefs.db";
+    {
+      engine::SqliteDb raw;
+      ASSERT_TRUE(raw.open(file));
+      ASSERT_TRUE(raw.exec(shape));
+    }
+    LogCapture log;
+    Preferences prefs(file);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("moved aside")) << log.lines().front();
+    EXPECT_EQ(movedAside(dir.path()).size(), 1u);
+    EXPECT_TRUE(prefs.save({{"music", "off"}}));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(Preferences(file).getValue("music"), JsonValue("off"));
+  }
+}
+
+// What the file must look like afterwards when it was only in the way for a while.
+void expectLeftAsItWas(const std::filesystem::path& file, const std::string& bytes, Preferences& prefs,
+                       const LogCapture& log) {
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains("left as it is")) << log.lines().front();
+  EXPECT_FALSE(prefs.persistent());
+  EXPECT_TRUE(movedAside(file.parent_path()).empty());
+  EXPECT_EQ(contentsOf(file), bytes);
+  EXPECT_FALSE(prefs.getValue("music"));  // this run goes on with defaults, in memory
+  EXPECT_TRUE(prefs.save({{"music", "on"}}));
+}
+
+TEST(StorePreferences, AFileLockedByAnotherProgramIsLeftAloneForTheNextStart) {
+  testsupport::ScratchDir dir;
+  auto file = dir / "prefs.db";
+  { ASSERT_TRUE(Preferences(file).save({{"music", "off"}, {"language", "Polish"}})); }
+  const std::string bytes = contentsOf(file);
+  {
+    // Another program holds the whole file for as long as its transaction lasts.
+    engine::SqliteDb other;
+    ASSERT_TRUE(other.open(file));
+    ASSERT_TRUE(other.exec("PRAGMA locking_mode = EXCLUSIVE"));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    LogCapture log;
+    Preferences prefs(file);
+    expectLeftAsItWas(file, bytes, prefs, log);
+    EXPECT_TRUE(log.contains("locked")) << log.lines().front();
+  }
+  LogCapture log;
+  Preferences next(file);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(next.persistent());
+  EXPECT_EQ(next.getValue("music"), JsonValue("off"));
+  EXPECT_EQ(next.getValue("language"), JsonValue("Polish"));
+}
+
+// Runs `body` in a child process with a mount namespace of its own and answers what it
+// printed; "skip: ..." when the machine allows no private mounts.
+std::string inPrivateMounts(const std::function<std::string()>& body) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "skip: no pipe";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    std::string out;
+    bool alone = ::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+    if (!alone || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      out = "skip: no private mount namespace";
+    else
+      out = body();
+    if (::write(fds[1], out.data(), out.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, size_t(n));
+  ::close(fds[0]);
+  ::waitpid(child, nullptr, 0);
+  return out;
+}
+
+// A disk that filled up since the last run: the healthy file is not taken for a spoilt one.
+TEST(StorePreferences, AFullDiskLeavesTheFileAloneForTheNextStart) {
+  testsupport::ScratchDir dir;
+  auto disk = dir / "disk";
+  std::filesystem::create_directories(disk);
+  std::string report = inPrivateMounts([&]() -> std::string {
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) return "skip: no tmpfs";
+    auto file = disk / "prefs.db";
+    { Preferences(file).save({{"music", "off"}}); }
+    const std::string bytes = contentsOf(file);
+    {
+      std::ofstream filler(disk / "filler", std::ios::binary);
+      const std::string block(4096, 'f');
+      while (filler.write(block.data(), block.size())) {}
+    }
+    std::ostringstream out;
+    {
+      LogCapture log;
+      Preferences prefs(file);
+      out << "lines " << log.lines().size() << ", left " << log.contains("left as it is") << ", persistent "
+          << prefs.persistent() << ", aside " << movedAside(disk).size() << ", same " << (contentsOf(file) == bytes);
+      for (auto& line : log.lines()) out << "\n" << line;
+    }
+    std::filesystem::remove(disk / "filler");
+    out << "\nnext start: " << Preferences(file).getValue("music").value_or("unset").dump();
+    return out.str();
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+  EXPECT_TRUE(report.starts_with("lines 1, left 1, persistent 0, aside 0, same 1\n")) << report;
+  EXPECT_TRUE(report.ends_with("next start: \"off\"")) << report;
 }
 
 TEST(StorePreferences, UnreadableValueReadsAsUnsetWithOneLine) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "engine/display/shapes.h"
 #include "engine/testing/harness.h"
@@ -84,6 +85,48 @@ TEST(Harness, MonkeyRunsAreRepeatableBySeed) {
   };
   EXPECT_EQ(run(7), run(7));
   EXPECT_NE(run(7), run(8));
+}
+
+// The same seed gives the same run whichever compiler built it: a drag goes from the
+// point drawn first to the point drawn second (the monkey's own draws, replayed here).
+TEST(Harness, AMonkeysDragGoesFromTheFirstPointDrawnToTheSecond) {
+  Harness h;
+  const Rect area = h.visibleArea();
+  uint32_t seed = 0;
+  Point from, to;
+  for (uint32_t s = 1; s < 200 && !seed; ++s) {
+    std::mt19937 gen(s);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    int kind = std::uniform_int_distribution<int>(0, 9)(gen);
+    if (kind < 6 || kind > 8) continue;
+    seed = s;
+    from = {uniform(area.xMin, area.xMax), uniform(area.yMin, area.yMax)};
+    to = {uniform(area.xMin, area.xMax), uniform(area.yMin, area.yMax)};
+  }
+  ASSERT_NE(seed, 0u);
+  std::vector<Point> ends;
+  auto pad = box(h.stage(), "pad", 0, 0, 1024, 768);
+  pad->addTouchListener([&](TouchEvent& e) {
+    if (e.phase != TouchPhase::Moved) ends.push_back({e.x, e.y});
+    return true;
+  });
+  h.monkey({.actions = 1, .seed = seed});
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_NEAR(ends[0].x, from.x, 1e-6);
+  EXPECT_NEAR(ends[0].y, from.y, 1e-6);
+  EXPECT_NEAR(ends[1].x, to.x, 1e-6);
+  EXPECT_NEAR(ends[1].y, to.y, 1e-6);
+}
+
+// Links the app opens in a test are recorded, never handed to the desktop.
+TEST(Harness, LinksAreRecordedNotOpened) {
+  Harness h({.screen = false});
+  auto& dialogs = h.app().service<NativeDialogs>();
+  ASSERT_TRUE(h.links());
+  EXPECT_TRUE(dialogs.showRatePopup("org.example.quorvel"));
+  EXPECT_TRUE(dialogs.openUrl("https://example.org/"));
+  EXPECT_EQ(h.links()->opened,
+            (std::vector<std::string>{"market://details?id=org.example.quorvel", "https://example.org/"}));
 }
 
 TEST(Harness, ScreenshotsLandInTheOutputFolder) {

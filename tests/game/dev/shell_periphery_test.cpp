@@ -180,7 +180,7 @@ TEST_F(ShellPeripheryTest, AMonkeyWithEachPieceOpenInTurnLeavesNothing) {
     auto shown = app.h().find(piece.name);
     ASSERT_TRUE(shown);
     const engine::OwnerToken owned = shown->token();
-    app.h().monkey({.actions = 60, .seed = gen(), .backKey = false, .pauseMs = 150});
+    app.h().monkey({.actions = 60, .seed = uint32_t(gen()), .backKey = false, .pauseMs = 150});
     // Home, by the scene's own way; whatever the piece was doing ends with it.
     if (app.current() == game::kShellPeripheryScene && !app.h().scenes().busy()) {
       app.h().advance(600);

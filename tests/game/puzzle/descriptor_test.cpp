@@ -85,6 +85,30 @@ TEST(PuzzleDescriptor, BadListsGiveNothingWithOneLine) {
     EXPECT_FALSE(game::readDescriptor(engine::JsonValue::parse(text), "test"));
     EXPECT_EQ(log.lines().size(), 1u);
   }
+  // One entry spoilt in a good descriptor: a piece name that is a path, sizes that are none.
+  const struct {
+    const char* entry;
+    const char* line;
+  } entries[] = {
+      {R"({"name":"../../../../etc/x","x":"0","y":"0","w":"1","h":"1"})", "entry 3 is named \"../../../../etc/x\", not a plain name"},
+      {R"({"name":"","x":"0","y":"0","w":"1","h":"1"})", "not a plain name"},
+      {R"({"name":"1/2","x":"0","y":"0","w":"1","h":"1"})", "not a plain name"},
+      {R"({"name":"3","x":"0","y":"0","w":"0","h":"1"})", "has a size w = 0 out of range"},
+      {R"({"name":"3","x":"0","y":"0","w":"1","h":"-5"})", "has a size h = -5 out of range"},
+      {R"({"name":"3","x":"0","y":"0","w":"1e308","h":"1"})", "has a size w = 1e308 out of range"},
+      {R"({"name":"3","x":1e300,"y":"0","w":"1","h":"1"})", "has a place x = 1e+300 out of range"},
+  };
+  for (const auto& e : entries) {
+    SCOPED_TRACE(e.entry);
+    std::string text = std::string(R"([{"name":"shadow","x":"0","y":"0","w":"10","h":"10"},
+        {"name":"original","x":"0","y":"0","w":"10","h":"10"},)") + e.entry +
+        R"(, {"name":"1","x":"0","y":"0","w":"5","h":"5"},{"name":"2","x":"5","y":"5","w":"5","h":"5"},
+        {"name":"4","x":"0","y":"5","w":"5","h":"5"}])";
+    engine::LogCapture log;
+    EXPECT_FALSE(game::readDescriptor(engine::JsonValue::parse(text), "test"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains(e.line)) << log.lines().front();
+  }
   auto units = fixtures();
   for (const char* id : {"bad", "nowhere"}) {
     SCOPED_TRACE(id);

@@ -168,8 +168,16 @@ TEST(EarlierStartupGames, EveryHomeCardStillRunsOnTheEarlierScript) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(app.h().tapOn(std::string("card ") + scene));
     ASSERT_TRUE(app.reach(scene));
-    app.h().advance(500);
-    ASSERT_TRUE(app.h().tapOn("home button"));
+    app.h().advance(1500);
+    // Home by the game's own way: its home button, else the back key (a game may pause first).
+    if (app.h().find("home button")) {
+      ASSERT_TRUE(app.h().tapOn("home button"));
+    } else {
+      for (int press = 0; press < 2 && app.current() == scene; ++press) {
+        app.h().pressKey("back");
+        app.h().advance(600);
+      }
+    }
     ASSERT_TRUE(app.reach("Scenes.landing"));
     app.h().advance(600);
   }

@@ -4,10 +4,12 @@
 // under way.
 #include <gtest/gtest.h>
 
+#include "engine/anim/timers.h"
 #include "engine/scene/scene_manager.h"
 #include "game/services/leave_game.h"
 #include "game/shell/placeholder_games.h"
 #include "support/game_app.h"
+#include "support/plain_game_scene.h"
 
 namespace {
 
@@ -18,31 +20,39 @@ using testsupport::GameApp;
 double homeViewYDuringMove(GameApp& app) {
   app.h().advance(150);
   auto* home = app.h().scenes().scene("Scenes.landing");
-  return home ? home->view().y : 0;
+  return home ? home->view().y.get() : 0;
 }
 
 TEST(GameScene, TheBackKeyGoesStraightHomeAndTheHomeButtonThroughTheBreak) {
-  for (const char* game : game::kPlaceholderGames) {
-    SCOPED_TRACE(game);
+  struct Game {
+    std::string scene, homeButton;
+    bool keySlidesDown;
+  };
+  std::vector<Game> games;
+  for (const char* name : game::kPlaceholderGames) games.push_back({name, "home button", false});
+  games.push_back({"Scenes.Memory.memory", "back button", true});  // the memory game's key slides down
+  games.push_back({"Scenes.Soup.Soup", "back button", false});
+  for (const auto& game : games) {
+    SCOPED_TRACE(game.scene);
     GameApp app;
     auto& g = app.launch({.fakeAds = true});
-    g.Director->animateBottomTo(game);
+    g.Director->animateBottomTo(game.scene);
     app.h().settle();
     ASSERT_TRUE(g.ads->hasInterstitial() && g.ads->canShowInterstitial());
 
     app.h().pressKey("back");
     app.h().frames(2);
     EXPECT_TRUE(app.h().scenes().overlayName().empty());
-    const bool slidesDown = std::string(game) == "Scenes.Memory.memory";
-    if (slidesDown)
+    if (game.keySlidesDown)
       EXPECT_LT(homeViewYDuringMove(app), 0);
     else
       EXPECT_GT(homeViewYDuringMove(app), 0);
     ASSERT_TRUE(app.reach("Scenes.landing"));
 
-    g.Director->animateBottomTo(game);
+    g.Director->animateBottomTo(game.scene);
     app.h().settle();
-    ASSERT_TRUE(app.h().tapOn("home button"));
+    app.h().advance(3000);  // past a game's opening, which may hold the touches
+    ASSERT_TRUE(app.h().tapOn(game.homeButton));
     app.h().frames(2);
     EXPECT_EQ(app.h().scenes().overlayName(), game::kAdvertBreakScene);
     ASSERT_TRUE(app.reach("Scenes.landing"));
@@ -51,10 +61,11 @@ TEST(GameScene, TheBackKeyGoesStraightHomeAndTheHomeButtonThroughTheBreak) {
 }
 
 TEST(GameScene, ABackPressWhileAButtonsMoveIsUnderWayAddsNothing) {
-  for (const char* scene : {"Scenes.Puzzle.main-menu", "Scenes.Soup.Soup", "Scenes.scene-languages"}) {
+  for (const char* scene : {"Scenes.Puzzle.main-menu", testsupport::kPlainGameScene, "Scenes.scene-languages"}) {
     SCOPED_TRACE(scene);
     GameApp app;
     auto& g = app.launch();
+    testsupport::registerPlainGame(app.h().scenes());
     g.Director->animateBottomTo(scene);
     app.h().settle();
     const bool hasHomeButton = app.h().find("home button") != nullptr;
@@ -67,6 +78,37 @@ TEST(GameScene, ABackPressWhileAButtonsMoveIsUnderWayAddsNothing) {
     app.h().advance(1000);
     EXPECT_TRUE(app.h().log().lines().empty()) << app.h().log().lines().front();
   }
+}
+
+// A scene that schedules a timer and a timed wait due while it slides out.
+class LeavingScene : public game::GameScene {
+ public:
+  explicit LeavingScene(int* fired) : fired_(fired) {}
+
+ protected:
+  void entered(engine::SceneEvent&) override {
+    engine::timers().after(600, [this] { ++*fired_; }, token());
+    game::globals().Overlay->overlayAndWait(600, [this] { ++*fired_; }, false, token());
+  }
+
+ private:
+  int* fired_;
+};
+
+TEST(GameScene, NothingTheShowScheduledFiresWhileItSlidesOut) {
+  GameApp app;
+  auto& g = app.launch();
+  int fired = 0;
+  app.h().scenes().registerScene("Scenes.test-leaving", [&fired] { return std::make_unique<LeavingScene>(&fired); });
+  g.Director->animateBottomTo("Scenes.test-leaving");
+  app.h().settle();
+  app.h().advance(300);
+  g.Director->animateTopTo(g.Director->home);  // 400 ms: both are due half-way
+  app.h().frames(2);
+  EXPECT_FALSE(app.h().find("blocking layer"));
+  ASSERT_TRUE(app.reach("Scenes.landing"));
+  app.h().advance(1000);
+  EXPECT_EQ(fired, 0);
 }
 
 }  // namespace

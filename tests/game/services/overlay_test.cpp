@@ -1,6 +1,7 @@
 // Timed input blockers and the bounds tests.
 #include <gtest/gtest.h>
 
+#include "engine/anim/timers.h"
 #include "engine/testing/harness.h"
 #include "game/services/collision.h"
 #include "game/services/overlay.h"
@@ -96,6 +97,32 @@ TEST_F(OverlayTest, AWaitOutlivesItsSceneUnlessTheSceneOwnsIt) {
   h.advance(1000);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(h.find("blocking layer"));
+}
+
+TEST_F(OverlayTest, AnOwnerEndedJustBeforeTheWaitIsDueGetsNoCallback) {
+  // As in the game, the timers come before the waits, so a due wait fires before the
+  // frame's sweep of waits whose owner has ended.
+  engine::Harness fresh;
+  fresh.app().service<engine::Timers>();
+  TimedWaits late{fresh.app()};
+  engine::Owner owner;
+  late.overlayAndWait(100, [this] { ++calls; }, false, owner.token());
+  fresh.advance(95);
+  owner.endOwnership();  // between frames: no sweep has seen it yet
+  fresh.frames(1);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(late.global_overlays().empty());
+  EXPECT_FALSE(fresh.find("blocking layer"));
+}
+
+TEST_F(OverlayTest, CleaningAnOwnersWaitsLeavesTheOthers) {
+  engine::Owner owner;
+  waits.overlayAndWait(500, [this] { calls += 10; }, false, owner.token());
+  waits.overlayAndWait(500, [this] { ++calls; });
+  waits.cleanOwnedBy(owner.token());
+  EXPECT_EQ(waits.global_overlays().size(), 1u);
+  h.advance(600);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(OverlayTest, GetOverlayBlocksUntilCleanedAndStaysOnTheStage) {

@@ -32,8 +32,10 @@ TEST_F(PerformanceWatchTest, StartsWithTheConfiguredRateAndChangesOnEveryTwentie
   EXPECT_EQ(watch->textText->text(), "TEX: 0.00");
   for (int round = 0; round < 2; ++round) {
     frames(19, 25);
-    if (round == 0) EXPECT_EQ(watch->fpsText->text(), "FPS: 60.00");
-    if (round == 0) EXPECT_EQ(watch->memoryText->text(), "MEM: 0.00");
+    if (round == 0) {
+      EXPECT_EQ(watch->fpsText->text(), "FPS: 60.00");
+      EXPECT_EQ(watch->memoryText->text(), "MEM: 0.00");
+    }
     frames(1, 25);
     EXPECT_EQ(watch->fpsText->text(), "FPS: 40.00");
     EXPECT_EQ(watch->memoryText->text().substr(0, 5), "MEM: ");

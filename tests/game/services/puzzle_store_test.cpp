@@ -128,6 +128,27 @@ TEST(PuzzleStore, ACorruptFileFailsEachOperationWithOneLineAndStaysAsItWas) {
   EXPECT_EQ(contentOf(file), garbage);
 }
 
+TEST(PuzzleStore, ALockedFileFailsTheWriteWithOneLineAndKeepsItsRow) {
+  testsupport::ScratchDir dir;
+  const fs::path file = dir / "data.db";
+  PuzzleStore store(file);
+  ASSERT_TRUE(store.create());
+  ASSERT_TRUE(store.insert("A1", "kept"));
+  {
+    engine::SqliteDb other;  // another writer holding the file
+    ASSERT_TRUE(other.open(file));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE;"));
+    LogCapture log;
+    EXPECT_FALSE(store.insert("A1", "changed"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("locked"), std::string::npos) << log.lines()[0];
+    EXPECT_FALSE(store.isOpen());
+    ASSERT_TRUE(other.exec("ROLLBACK;"));
+  }
+  EXPECT_EQ(store.get_value("A1"), "kept");
+  EXPECT_EQ(rowsOf(file, "A1"), 1);
+}
+
 // Runs `body` in a child process that cannot write to `folder` (made read only, and, when
 // the tests run as root, who writes anywhere, as the user nobody); its exit code tells.
 void inReadOnlyFolder(const fs::path& folder, const std::function<int()>& body) {

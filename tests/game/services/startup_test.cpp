@@ -132,6 +132,18 @@ TEST_F(StartupTest, StoredSettingsAndTheirFallbacks) {
   }
 }
 
+// A stored text may hold anything: the lines that quote it stay lines, and short.
+TEST_F(StartupTest, StoredValuesAreQuotedOnOneShortLine) {
+  const std::string forged = "Klingon\nstart: home interactive after 1 ms" + std::string(100'000, 'x');
+  store({{"language", forged}, {"dificulty", engine::JsonValue(std::vector<int>(50'000, 7))}, {"music", {{"on", forged}}}});
+  launch("de");
+  ASSERT_EQ(lines(), 4u);  // the language, the difficulty, and the music twice
+  for (auto& line : h->log().lines()) {
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line.substr(0, 200);
+    EXPECT_LT(line.size(), 300u) << line.substr(0, 200);
+  }
+}
+
 TEST_F(StartupTest, APickedLanguageAndTheOtherSettingsSurviveARestart) {
   auto& first = launch("en");
   auto french = first.localization->entryFor("French");
@@ -171,6 +183,17 @@ TEST_F(StartupTest, TheMusicPlaysUnlessStoredOffAndTheCommonEffectsAreReady) {
   EXPECT_FALSE(again.config.sound);
   EXPECT_FALSE(audio->playing(1));
   EXPECT_EQ(lines(), 0u);
+}
+
+TEST_F(StartupTest, NoSoundIsDecodedAndNoMusicStartsBeforeTheFirstFrame) {
+  h = std::make_unique<engine::Harness>();
+  h->scenes().registerScene("Scenes.landing", engine::SceneHandlers{});
+  audio = &engine::installFakeAudio(h->app().service<engine::Audio>());
+  auto& g = game::startup(h->app(), {.calendarSeconds = 1000});
+  EXPECT_TRUE(audio->calls.empty()) << audio->calls.front();  // the effects wait to be played
+  EXPECT_TRUE(g.sound_controls->isRegistered("aplause"));
+  h->frames(1);
+  EXPECT_TRUE(audio->playing(1));
 }
 
 TEST_F(StartupTest, ACorruptPreferencesFileGivesDefaultsWithOneLine) {

@@ -85,4 +85,35 @@ TEST(ThemeConfig, AMissingOrMalformedUnitLogsOneLineAndKeepsTheBuiltInColours) {
   }
 }
 
+// Fields of the wrong type: each logs one line and takes its default; nothing throws.
+TEST(ThemeConfig, FieldsOfTheWrongTypeFallBackWithOneLineEach) {
+  const struct {
+    const char* unit;
+    size_t lines, sets;
+    const char* apkID;
+  } cases[] = {
+      {R"({"apkID": 42, "LetterColors": [{"base": "fbae24", "dark1": "f3781e", "dark2": "ca6419"}]})", 1, 1, ""},
+      {R"({"apkID": "a.b", "LetterColors": [{"base": 5, "dark1": "f3781e", "dark2": "ca6419"},
+          {"base": "7dcb21", "dark1": "86c311", "dark2": "71a310"}]})", 2, 1, "a.b"},
+      {R"({"LetterColors": [[1, 2], "fbae24", {"base": "red", "dark1": "f3781e", "dark2": "ca6419"}]})", 3, 7, ""},
+      {R"({"LetterColors": "fbae24", "themeConf": [1]})", 2, 7, ""},
+      {R"({"themeConf": {"baloons": ["/b.png", 7], "baloon_width": "wide", "baloon_height": true}})", 3, 7, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    testsupport::ScratchDir dir;
+    std::filesystem::create_directories(dir / "Assets/Odd");
+    std::ofstream(dir / "Assets/Odd/config.json") << c.unit;
+    engine::DataUnits units{dir.path()};
+    engine::Random random(3);
+    engine::LogCapture log;
+    auto config = game::loadThemeConfig(units, random, "Odd");
+    EXPECT_EQ(log.lines().size(), c.lines);
+    EXPECT_EQ(config.LetterColors.size(), c.sets);
+    EXPECT_EQ(config.apkID, c.apkID);
+    EXPECT_EQ(config.baloonWidth, 85);
+    EXPECT_EQ(config.baloonHeight, 112.5);
+  }
+}
+
 }  // namespace

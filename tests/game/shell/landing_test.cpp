@@ -31,6 +31,10 @@ TEST(HomeLanding, EachCardOpensItsSceneSlidingDownAndLogsIt) {
     EXPECT_EQ(app.g().Director->previousScene, "Scenes.landing");
     expected.push_back(card.target);
     app.h().pressKey("back");  // the game's own handler goes home, maybe through an advert break
+    if (std::string(card.target) == "Scenes.Games.scene-ninja") {  // its first press pauses
+      app.h().advance(600);
+      app.h().pressKey("back");
+    }
     ASSERT_TRUE(app.reach("Scenes.landing"));
     app.h().advance(500);
   }

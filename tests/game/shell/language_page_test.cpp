@@ -3,6 +3,8 @@
 // where the close button, a pick and the back key lead.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_manager.h"
@@ -138,6 +140,37 @@ TEST(HomeLanguage, AnUnknownCurrentLanguageMarksNoRowAndLeavesTheListAtItsTop) {
   auto mark = app.h().find("checkmark");
   EXPECT_NEAR(mark->x, 0, 1e-9);
   EXPECT_NEAR(mark->y, 0, 1e-9);
+}
+
+// A language list far longer than any real one: the page shows its first rows, says so
+// once, and a row still picks its own language.
+TEST(HomeLanguage, AnAbsurdlyLongListIsCutWithOneLine) {
+  GameApp app;
+  auto& g = app.launch();
+  testsupport::ScratchDir speech;
+  std::filesystem::create_directories(speech / "Assets/Quorvel/sounds/Speech");
+  {
+    std::ofstream plist(speech / "Assets/Quorvel/sounds/Speech/languages.plist");
+    plist << "<plist><dict>";
+    for (int i = 0; i < 5000; ++i) plist << "<key>Lang" << i << "</key><string>Language " << i << "</string>";
+    plist << "</dict></plist>";
+  }
+  g.localization = std::make_unique<game::Localization>(speech.path());
+  g.language = "Lang3";
+  const size_t before = app.h().log().lines().size();
+  g.Director->animateBottomTo("Scenes.scene-languages");
+  app.h().settle();
+  ASSERT_EQ(app.current(), "Scenes.scene-languages");
+  ASSERT_EQ(app.h().log().lines().size(), before + 1);
+  EXPECT_NE(app.h().log().lines().back().find("holds 5000 languages; showing the first 500"), std::string::npos);
+  EXPECT_TRUE(app.h().find("row Lang499"));
+  EXPECT_FALSE(app.h().find("row Lang500"));
+  auto row = app.h().find("row Lang4");
+  ASSERT_TRUE(row);
+  engine::Point p = centreOf(row);
+  app.h().tap(p.x, p.y);
+  app.h().settle();
+  EXPECT_EQ(g.language, "Lang4");
 }
 
 TEST(HomeLanguage, CloseReturnsWhereThePageCameFromAndTheBackKeyGoesHome) {

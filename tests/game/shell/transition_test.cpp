@@ -9,6 +9,7 @@
 #include "engine/anim/tweens.h"
 #include "game/shell/transition_helper.h"
 #include "support/game_app.h"
+#include "support/plain_game_scene.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TEST(HomeTransition, TheAdvertBreakWipesShowsTheAdvertTurnsTheLoaderAndGoesOnToI
   GameApp app;
   auto& g = app.launch({.fakeAds = true});
   auto& fake = *app.fakeAds();
-  g.Director->animateBottomTo("Scenes.Soup.Soup");  // asks for an interstitial when made
+  testsupport::registerPlainGame(app.h().scenes());
+  g.Director->animateBottomTo(testsupport::kPlainGameScene);  // asks for an interstitial when made
   app.h().settle();
   ASSERT_TRUE(g.ads->hasInterstitial());
   ASSERT_TRUE(app.h().tapOn("home button"));  // leaves through the break, an interstitial being ready
@@ -104,7 +106,7 @@ TEST(HomeTransition, TheAdvertBreakWipesShowsTheAdvertTurnsTheLoaderAndGoesOnToI
   EXPECT_EQ(app.current(), "Scenes.landing");
 
   // The next leave within a minute goes straight home; a suspend long after moves nowhere.
-  g.Director->animateBottomTo("Scenes.Soup.Soup");
+  g.Director->animateBottomTo(testsupport::kPlainGameScene);
   app.h().settle();
   ASSERT_TRUE(app.h().tapOn("home button"));
   app.h().frames(3);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "game/kit/characters/book.h"
 #include "game/services/theme_paths.h"
@@ -43,6 +44,29 @@ TEST_F(KitBookTest, WordsGiveOneFramePerLetterAndARestingFrame) {
   EXPECT_EQ(seq[14].frames.size(), 16u);
   EXPECT_EQ(seq[14].time, 2000);
   EXPECT_EQ(seq[14].loopCount, 1);
+}
+
+// A mouth file with fields of the wrong type: each is left out or takes its default
+// with one line, and nothing throws.
+TEST_F(KitBookTest, MouthDataOfTheWrongTypeFallsBackWithOneLineEach) {
+  auto unit = engine::JsonValue::parse(R"({"frames": [{"name": "a", "x": 0, "y": 0, "width": 4, "height": 4},
+      {"name": "b", "x": 4, "y": 0, "width": 4, "height": 4}],
+      "restFrames": [2, 99, "x", 1e300, 1.5],
+      "cheers": [{"name": 5, "word": "ab"}, {"name": "cheer1", "word": "ab", "time": "slow"},
+                 {"name": "cheer2", "word": "ba", "time": -5}, {"name": "cheer3", "word": 7}, "cheer4",
+                 {"name": "cheer5", "word": "ab", "time": "1500"}]})");
+  engine::LogCapture log;
+  MouthSheet mouth(std::make_shared<game::SheetDescriptor>(unit, "odd mouth"));
+  EXPECT_EQ(mouth.restFrames(), std::vector<int>{2});
+  auto seq = mouth.getSequenceData();
+  std::vector<std::string> names;
+  for (const auto& s : seq) names.push_back(s.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"default", "cheer1", "cheer2", "cheer5"}));
+  EXPECT_EQ(seq[1].time, 1000);
+  EXPECT_EQ(seq[2].time, 1000);
+  EXPECT_EQ(seq[3].time, 1500);
+  // 4 resting frames; the name 5, and its cheer; "slow"; -5; the word 7, and its cheer; "cheer4"
+  EXPECT_EQ(log.lines().size(), 4u + 7u) << log.lines().front();
 }
 
 TEST_F(KitBookTest, BooksRestOnRandomFrames) {

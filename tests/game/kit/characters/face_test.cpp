@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/anim/timers.h"
+#include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "game/kit/characters/face.h"
 #include "game/kit/widgets/styled_text.h"
@@ -190,6 +191,26 @@ TEST_F(KitFaceTest, StoredSettingsAreCheckedFieldByField) {
   auto odd = make({.eyeColor = 0, .mouth = 40});  // made in code: clamped with a line
   EXPECT_EQ(file(*odd->mouth->image), "mouth1.png");
   EXPECT_EQ(app.logged("default for eyeColor mouth"), 1);
+}
+
+// Numbers no int holds, and places far off the body: each field falls back on its own.
+TEST(KitFaceSettings, NumbersBeyondTheirRangeFallBackBeforeTheyAreConverted) {
+  const auto stored = engine::JsonValue::parse(R"({"eyeColor": 4294967297, "eyeSize": 1e300, "lLidTop": -1e300,
+      "lLidBottom": 1, "rLidTop": "1e12", "rLidBottom": 18446744073709551615, "mouth": 3, "mustache": 1,
+      "glasses": 1, "lbrow": 2, "rbrow": 3,
+      "positions": {"eyes": [1e9, 0], "mouth": [0, 50], "legs": [0, 150], "arms": [-100, 0, 100, 0]}})");
+  engine::LogCapture log;
+  FaceConfig c = game::faceConfigFromJson(stored, "Z");
+  EXPECT_EQ(c.eyeColor, 1);
+  EXPECT_EQ(c.eyeSize, 1);
+  EXPECT_EQ(c.lLidTop, 0);
+  EXPECT_EQ(c.lLidBottom, 1);
+  EXPECT_EQ(c.rLidTop, 0);
+  EXPECT_EQ(c.rLidBottom, 0);
+  EXPECT_EQ(c.mouth, 3);
+  EXPECT_FALSE(c.positions);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().front(), "kit: face settings Z: default for eyeColor eyeSize lLidTop rLidTop rLidBottom positions");
 }
 
 TEST_F(KitFaceTest, Screenshot) {

@@ -222,7 +222,7 @@ TEST(KitEmitterWideTest, BalloonsAndConfettiStartAcrossTheContentWidthNotTheWind
     double widest = 0;
     for (auto* parent : {static_cast<engine::Group*>(group.get()), &app.stage()})
       for (auto& c : parent->children())
-        if (c->name == k.name) widest = std::max(widest, c->x);
+        if (c->name == k.name) widest = std::max(widest, c->x.get());
     EXPECT_GT(widest, 1024 - k.margin - 100);  // they do spread across it
     EXPECT_LE(widest, 1024 - k.margin);
   }

@@ -6,7 +6,7 @@
 
 #include "engine/store/preferences.h"
 #include "game/services/theme_paths.h"
-#include "game/puzzle/letter_face.h"
+#include "game/kit/characters/letter_face.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct Case {
   int eyeColor, mouth;
 };
 
-TEST(PuzzleLetterFace, StoredSettingsCountOnlyWithTheirFileAndFallBackFieldByField) {
+TEST(KitLetterFace, StoredSettingsCountOnlyWithTheirFileAndFallBackFieldByField) {
   const Case cases[] = {
       {"file and record", "Assets/Quorvel/PuzzleData/A1", {{"eyeColor", 3}, {"mouth", 7}}, 3, 7},
       {"record without file", "", {{"eyeColor", 3}, {"mouth", 7}}, 1, 1},

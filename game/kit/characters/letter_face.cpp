@@ -1,4 +1,4 @@
-#include "game/puzzle/letter_face.h"
+#include "game/kit/characters/letter_face.h"
 
 #include <filesystem>
 #include <system_error>

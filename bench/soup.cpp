@@ -1,0 +1,99 @@
+// The letter soup's busiest moment at 1024 × 768: the spoon zooming in with the letter on
+// board (two images, the wet one masked) over ten wobbling letters and the rising
+// bubbles, the book and its thought cloud, drawn every frame on the offscreen window.
+// The game runs from its own start-up; each eaten letter gives two seconds of zoom, and
+// only those frames are measured. Reports the main thread's CPU time per frame.
+//
+// Each frame ends with glFinish, as a swap would (see celebration.cpp).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/fake_backend.h"
+#include "engine/gfx/gl.h"
+#include "engine/gfx/screen.h"
+#include "engine/testing/harness.h"
+#include "game/letter_games/soup/soup_scene.h"
+#include "game/scenes.h"
+#include "game/services/startup.h"
+
+namespace {
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+game::SoupGame* soup(engine::Harness& h) {
+  auto* scene = dynamic_cast<game::SoupScene*>(h.scenes().scene(game::kSoupScene));
+  return scene ? scene->game().get() : nullptr;
+}
+
+// Whether a touch at the letter's centre reaches it first.
+bool reachable(engine::Harness& h, const game::SoupLetter& l, engine::Point at) {
+  for (const std::string& n : h.namesAt(at.x, at.y))
+    if (n.rfind("soup letter ", 0) == 0 && n != "soup letter image") return n == l.name;
+  return false;
+}
+
+// Runs to the next question, taps its letter and runs on to the start of the zoom (800 ms
+// after the tap). False when the game did not get there.
+bool startAZoom(engine::Harness& h) {
+  game::SoupGame* game = soup(h);
+  if (!game) return false;
+  const int asked = game->questions();
+  if (!h.advanceUntil([&] { return game->questions() > asked; }, 10000)) return false;
+  h.advance(1000);  // the letter shows in the cloud
+  for (int tries = 0; tries < 40 && !h.find("spoon"); ++tries) {
+    for (const auto& l : game->bowl->available()) {
+      if (l->value != *game->asked()) continue;
+      const engine::Rect b = l->image->contentBounds();
+      const engine::Point at{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+      if (reachable(h, *l, at)) h.tap(at.x, at.y);
+      break;
+    }
+    if (!h.find("spoon")) h.advance(50);
+  }
+  if (!h.find("spoon")) return false;
+  h.advance(800);
+  return true;
+}
+
+void spoonZoomFrame(benchmark::State& state) {
+  engine::Harness h({.windowWidth = 1024, .windowHeight = 768});
+  engine::installFakeAudio(h.app().service<engine::Audio>());
+  game::registerScenes(h.scenes());
+  game::startup(h.app(), {.firstScene = game::kSoupScene});
+  h.settle();
+  auto& screen = h.app().service<engine::Screen>();
+  int frames = 0, zoomFrames = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    if (zoomFrames == 0) {
+      state.PauseTiming();
+      const bool ok = startAZoom(h);
+      state.ResumeTiming();
+      if (!ok) {
+        state.SkipWithError("no spoon came");
+        break;
+      }
+      zoomFrames = 120;  // the zoom's two seconds
+    }
+    const double start = threadCpuMs();
+    h.frames(1);
+    screen.drawFrame();
+    glFinish();
+    cpu += threadCpuMs() - start;
+    ++frames, --zoomFrames;
+  }
+  state.counters["main_thread_cpu_ms"] = cpu / std::max(frames, 1);
+  if (auto* game = soup(h)) state.counters["letters"] = double(game->bowl->available().size());
+}
+BENCHMARK(spoonZoomFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
