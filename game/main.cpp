@@ -1,6 +1,6 @@
 // The game's entry point: the content area from the window's shape, the window, the
 // start-up sequence and the frame loop. Developer options: --window WxH, --locale xx,
-// --scene NAME, --fake-ads, --fullscreen, --resources DIR.
+// --scene NAME, --fake-ads, --fullscreen, --resources DIR, --performance-overlay, --main-old.
 #include <chrono>
 #include <string>
 
@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
   config.windowWidth = options.windowWidth.value_or(config.windowWidth);
   config.windowHeight = options.windowHeight.value_or(config.windowHeight);
   config.fullscreen = options.fullscreen;
-  game::StartupOptions startup{.fakeAds = options.fakeAds};
+  game::StartupOptions startup{.fakeAds = options.fakeAds,
+                               .earlierScript = options.earlierScript,
+                               .performanceOverlay = options.performanceOverlay};
   // The jigsaw needs the content area of a 4:3 screen at least.
   auto window = game::atLeastFourThree(config.windowWidth, config.windowHeight);
   config.windowWidth = window.width, config.windowHeight = window.height;

@@ -71,6 +71,10 @@ Options parseOptions(std::span<const char* const> args, std::string resourceDir)
       o.scene = args[++i];
     } else if (option == "--fake-ads") {
       o.fakeAds = true;
+    } else if (option == "--performance-overlay") {
+      o.performanceOverlay = true;
+    } else if (option == "--main-old") {
+      o.earlierScript = true;
     } else {
       say("unknown option " + engine::quoted(option) + "; ignored");
     }

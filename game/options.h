@@ -1,8 +1,9 @@
 #pragma once
 // The developer options of the game's command line: --window WxH, --fullscreen,
-// --locale xx, --scene NAME, --fake-ads, --resources DIR. A value that cannot be used
-// gets one clear console line and the default; only a missing resource tree stops the
-// start, as nothing could be shown without it.
+// --locale xx, --scene NAME, --fake-ads, --resources DIR, --performance-overlay (the frame
+// rate and memory overlay for the run), --main-old (the earlier start-up script). A value
+// that cannot be used gets one clear console line and the default; only a missing resource
+// tree stops the start, as nothing could be shown without it.
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,8 @@ struct Options {
   std::string localeLanguage;  // "" : the system's locale
   std::optional<std::string> scene;
   bool fakeAds = false;
+  bool performanceOverlay = false;
+  bool earlierScript = false;  // --main-old
   bool usable = true;  // false: the start cannot go on (the line said why)
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
+#include "game/dev/shell_periphery.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/shadow_matching/shadow_matching_scene.h"
@@ -44,7 +45,7 @@ const std::vector<Registration>& registrations() {
         scene<LanguagePage>("Scenes.scene-languages"),
         scene<ParentsPage>("Scenes.scene-parents"),
         scene<PrivacyPage>(kPrivacyScene),
-        scene<MoreAppsPage>(kMoreAppsScene),
+        scene<MoreAppsScene>(kMoreAppsScene),
         scene<InfoScene>(kInfoScene, true),
         scene<LanguageChooser>(kLanguageChooserScene, true),
         scene<PassThroughScene>(kTransitionScene),
@@ -60,6 +61,7 @@ const std::vector<Registration>& registrations() {
         scene<ShadowMatchingScene>(kShadowScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
+        scene<ShellPeriphery>(kShellPeripheryScene, true),
     };
     return r;
   }();

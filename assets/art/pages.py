@@ -65,19 +65,65 @@ image(V2 + "close.png", 35.4, 36.6, round_button(35, CORAL, icon_cross(), cx=18,
 image(V2 + "parental-number.png", 48.5, 49.5,
       rrect(2, 3, 45, 45, 12, "#d9d4e8") + rrect(2, 1.5, 45, 44, 12, "#ffffff", "#c9c1de", 2.5))
 G = "common/Images/parent-gate/"
+
+
+def padlock(cx, cy, s):
+    """A padlock about 2s wide, its body's centre at (cx, cy)."""
+    ink = darker(ORANGE, 0.6)
+    b = line(f"M{cx - s * 0.52} {cy - s * 0.3} V{cy - s * 0.75} A{s * 0.52} {s * 0.52} 0 0 1 {cx + s * 0.52} "
+             f"{cy - s * 0.75} V{cy - s * 0.3}", "#b9c3cf", s * 0.22)
+    b += line(f"M{cx - s * 0.52} {cy - s * 0.3} V{cy - s * 0.75} A{s * 0.52} {s * 0.52} 0 0 1 {cx + s * 0.52} "
+              f"{cy - s * 0.75} V{cy - s * 0.3}", "#e6ebf1", s * 0.1)
+    b += rrect(cx - s, cy - s * 0.55 + s * 0.08, 2 * s, s * 1.5, s * 0.28, darker(ORANGE, 0.62))
+    b += rrect(cx - s, cy - s * 0.55, 2 * s, s * 1.5, s * 0.28, ORANGE, darker(ORANGE), s * 0.07)
+    b += shine(cx - s * 0.5, cy - s * 0.32, s * 0.4, s * 0.14, 0.4)
+    b += circle(cx, cy + s * 0.05, s * 0.2, ink) + rrect(cx - s * 0.08, cy + s * 0.1, s * 0.16, s * 0.42, s * 0.08, ink)
+    return b
+
+
+def key(x, y, s):
+    """A key lying to the right of its bow at (x, y)."""
+    c, ink = YELLOW, darker(ORANGE, 0.75)
+    b = circle(x, y, s * 0.5, c, ink, s * 0.08) + circle(x, y, s * 0.2, "#fff", ink, s * 0.06)
+    b += path(f"M{x + s * 0.45} {y - s * 0.13} H{x + s * 1.9} V{y + s * 0.13} H{x + s * 1.75} V{y + s * 0.45} "
+              f"H{x + s * 1.5} V{y + s * 0.13} H{x + s * 1.3} V{y + s * 0.35} H{x + s * 1.08} V{y + s * 0.13} "
+              f"H{x + s * 0.45} Z", c, ink, s * 0.08)
+    return b
+
+
+# The question and the answers stand right of the panel's centre and below it (the gate
+# places them there): a band with the lock above them, clear of both rows.
 image(G + "parent_lock.png", 538, 366,
       panel(2, 2, 534, 362, 30, "#ffffff", CYAN, 5) + rrect(24, 24, 490, 318, 20, "none", lighter(CYAN, 0.5), 2.5,
-                                                           ' stroke-dasharray="2 8"'))
+                                                           ' stroke-dasharray="2 8"')
+      + rrect(40, 38, 458, 142, 22, lighter(CYAN, 0.86)) + padlock(150, 118, 46) + key(300, 112, 44)
+      + "".join(star(x, y, r, YELLOW, darker(ORANGE, 0.85), 2.5) for x, y, r in
+                [(440, 70, 12), (470, 118, 8), (420, 150, 9), (72, 70, 8), (232, 64, 7)]))
 image(G + "pl_close.png", 42, 42, round_button(42, CORAL, icon_cross()))
 image(G + "answer-button.png", 92, 60, pill_button(92, 60, ORANGE))
 image(G + "button_error.png", 44, 44, circle(22, 22, 19, "#fff", RED, 4) + box(icon_cross(RED, 16), 7, 7, 30))
 
 # --- info panel -----------------------------------------------------------------------
 V = V2 + "Parents/"
-image(V + "panel.png", 500.5, 350, panel(2, 2, 497, 346, 28, "#ffffff", CYAN, 5))
-image(V + "aboutUs.png", 424, 239, info_page(424, 239, "About this game", [
-    "Your child rebuilds letters from pieces, hears each", "letter's name and sees it come alive and dance.",
-    "Made for ages 3 to 6: no reading, no timers, no scores.", "", "Thank you for playing with us!"]))
+# The slides show from 68 to 300 down the picture, the tabs below them: a band above the
+# slides under the close button, and a soft strip behind the tabs.
+image(V + "panel.png", 500.5, 350, panel(2, 2, 497, 346, 28, "#ffffff", CYAN, 5)
+      + rrect(12, 11, 477, 50, 18, lighter(CYAN, 0.86))
+      + "".join(circle(40 + 26 * i, 36, 5 - (i % 2) * 1.5, [ORANGE, GREEN, CORAL, PURPLE][i % 4]) for i in range(6))
+      + rrect(150, 302, 200, 38, 19, lighter(CYAN, 0.9)))
+# The panel's slide box shows about the top 227 of the picture's 239: the card ends above that.
+about = parents.page_panel(424, 222) + text(212, 38, "About this game", 22, parents.PANEL_INK)
+for i, t in enumerate(["Your child rebuilds letters from pieces, hears each",
+                       "letter's name and sees it come alive and dance.",
+                       "Made for ages 3 to 6: no reading, no timers, no scores."]):
+    about += text(212, 66 + 20 * i, t, 14, INK2, weight="normal")
+about += text(212, 136, "Thank you for playing with us!", 15, parents.PANEL_INK)
+for i, (ch, c) in enumerate(zip("AbCd", [ORANGE, GREEN, CORAL, PURPLE])):
+    x = 152 + 40 * i
+    about += rrect(x - 17, 156 + 4 * (i % 2), 34, 36, 9, lighter(c, 0.7), c, 2.5)
+    about += text(x, 184 + 4 * (i % 2), ch, 26, c, darker(c, 0.7), 1.5)
+about += star(92, 176, 11, YELLOW, darker(ORANGE, 0.85), 2) + star(332, 176, 11, YELLOW, darker(ORANGE, 0.85), 2)
+image(V + "aboutUs.png", 424, 239, about)
 image(V + "like-art.png", 173.5, 219,
       path(heart_d(87, 100, 62), CORAL, darker(CORAL), 5) + shine(62, 72, 16, 8, 0.5, -30)
       + "".join(star(87 + (i - 1) * 48, 196, 16, YELLOW, darker(ORANGE, 0.85), 3) for i in range(3)))
@@ -116,10 +162,12 @@ for i in range(6):
           + box([icon_play, icon_heart, icon_note, icon_grid, icon_check, icon_chat][i](), 36, 36, 60)
           + circle(104, 26, 10, "#fff", extra=' fill-opacity="0.6"'))
 M = V2 + "MoreApps/"
+# The icon stands 5 above the frame's centre: its window is at the top, a lip below it.
 image(M + "icon-frame.png", 144, 145,
-      path("M0 0 H144 V145 H0 Z M16 6 A10 10 0 0 0 6 16 V128 A10 10 0 0 0 16 138 H128 A10 10 0 0 0 138 128 V16 A10 10 0 0 0 128 6 Z",
-           "#ffffff", extra=' fill-rule="evenodd" fill-opacity="0"')
-      + rrect(5, 5, 134, 134, 12, "none", "#ffffff", 6) + rrect(3, 3, 138, 139, 14, "none", "#9fd7ee", 2))
+      path("M14 0.5 H130 A13.5 13.5 0 0 1 143.5 14 V131 A13.5 13.5 0 0 1 130 144.5 H14 A13.5 13.5 0 0 1 0.5 131 V14 "
+           "A13.5 13.5 0 0 1 14 0.5 Z M17 4 A9 9 0 0 0 8 13 V122.5 A9 9 0 0 0 17 131.5 H127 A9 9 0 0 0 136 122.5 V13 "
+           "A9 9 0 0 0 127 4 Z", "#ffffff", "#9fd7ee", 1.5, ' fill-rule="evenodd"')
+      + rrect(40, 136, 64, 4, 2, "#cfe9f5"))
 spin = "".join(circle(19.5 + 14 * math.cos(math.radians(i * 45)), 20 + 14 * math.sin(math.radians(i * 45)), 2 + i * 0.35,
                       "#fff", extra=f' fill-opacity="{0.3 + i * 0.09:.2f}"') for i in range(8))
 image(V2 + "loading-white.png", 38.75, 39.75, spin)

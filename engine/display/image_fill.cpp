@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/app.h"
-#include "engine/core/log.h"
 #include "engine/gfx/textures.h"
 
 namespace engine {
@@ -20,10 +19,7 @@ Point ImageFill::uvAt(Point p, const Rect& box) const {
 
 std::shared_ptr<ImageFill> imageFill(const std::string& path, double scale, TextureWrap wrap) {
   TexturePtr tex = App::current().service<Textures>().image(path);
-  if (!tex) {
-    logLine("image fill not applied: " + path);
-    return nullptr;
-  }
+  if (!tex) return nullptr;  // the textures said which file is missing
   auto f = std::make_shared<ImageFill>();
   f->texture = std::move(tex);
   f->path = path;

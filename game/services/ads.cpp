@@ -32,7 +32,25 @@ bool AdPacing::can_show_interstitial() {
   return interstitialTurn_ == 0;
 }
 
-bool AdPacing::can_show_house_ad(double installTime, double nowSeconds) { return nowSeconds - installTime > 86400; }
+void LibraryAds::show() { library_.show(); }
+void LibraryAds::hide() { library_.hide(); }
+void LibraryAds::loadInterstitial() { library_.loadInterstitial(); }
+void LibraryAds::showInterstitial() { library_.showInterstitial(); }
+
+void LibraryAds::showAds() {
+  if (bannerShown_) return;
+  library_.show();
+  bannerShown_ = true;
+}
+
+void LibraryAds::hideAd() {
+  library_.hide();
+  bannerShown_ = false;
+}
+
+bool AdPacing::can_show_house_ad(double installTime, double nowSeconds, double after) {
+  return nowSeconds - installTime > after;
+}
 
 bool AdPacing::can_show_heart(std::string_view platformName, std::string_view platformVersion, double installTime,
                               double nowSeconds) {

@@ -56,6 +56,26 @@ class Ads : public AdsFacade {
   int shownCount_ = 0;
 };
 
+// The adverts of the earlier start-up script: the native library itself for its six
+// advert operations, interstitials without any spacing, and the banner shown by showAds
+// only while it is not marked as shown. Every other operation does nothing and answers
+// false, so every game still runs.
+class LibraryAds : public AdsFacade {
+ public:
+  explicit LibraryAds(engine::AdsLibrary& library) : library_(library) {}
+  void show() override;
+  void hide() override;
+  void showAds() override;
+  void hideAd() override;
+  void loadInterstitial() override;
+  void showInterstitial() override;
+  bool bannerShown() const { return bannerShown_; }
+
+ private:
+  engine::AdsLibrary& library_;
+  bool bannerShown_ = false;
+};
+
 // The pacing helpers defined at start.
 class AdPacing {
  public:
@@ -63,8 +83,14 @@ class AdPacing {
   bool can_show_interstitial();
   // Steps the alternation back by one call.
   void decrease_ad_count() { --interstitialTurn_; }
-  // More than a day since the install time (seconds).
-  static bool can_show_house_ad(double installTime, double nowSeconds);
+  static constexpr double kOneDay = 86400;
+  // More than `after` seconds (a day) since the install time (seconds).
+  static bool can_show_house_ad(double installTime, double nowSeconds, double after = kOneDay);
+  // The same by the start-up script's wait (two days in the earlier script).
+  bool houseAdDue(double installTime, double nowSeconds) const {
+    return can_show_house_ad(installTime, nowSeconds, houseAdAfterSeconds);
+  }
+  double houseAdAfterSeconds = kOneDay;
   // iOS of version 10.3 or later (its first four characters read as a number), more than
   // two days after the install time.
   static bool can_show_heart(std::string_view platformName, std::string_view platformVersion, double installTime,

@@ -21,6 +21,7 @@
 #include "game/services/overlay.h"
 #include "game/services/settings.h"
 #include "game/services/sound_controls.h"
+#include "game/services/startup_script.h"
 #include "game/services/theme_paths.h"
 
 namespace engine {
@@ -39,7 +40,8 @@ struct Globals {
 
   engine::App& app;
   bool started = false;
-  engine::Owner life;  // owns the globals' own listeners
+  StartupScript script;  // the start-up sequence, or the earlier script's differences
+  engine::Owner life;    // owns the globals' own listeners
 
   // Build settings.
   double aspectRatio = 1.3;
@@ -67,6 +69,7 @@ struct Globals {
   Config config;
   double loffsetx = 0, roffsetx = 0, yoffset = 10, lscalex = 0.65;  // the jigsaw rewrites three
   std::vector<GridSize> possible_sizes;
+  std::vector<GridSize> size_conf;  // the earlier script's grids instead
   GridSize selected_size;
   std::optional<std::string> music;  // "on", "off" or unset
   std::string sound = "on";
@@ -86,13 +89,17 @@ struct Globals {
 // The running app's globals.
 Globals& globals();
 
-// Picks a language everywhere at once: language, language_name, lang_path,
-// letters_to_code and the alphabet; saved in the preferences when asked.
+// Picks a language everywhere at once: language, language_name, lang_path (the earlier
+// script keeps the start language's), letters_to_code and the alphabet; saved in the
+// preferences when asked.
 enum class SaveChoice { Save, DontSave };
 void setLanguage(Globals& g, const LanguageEntry& entry, SaveChoice save);
 
+// IsiPhone for the running device: iOS with an aspect ratio above 1.5.
+bool IsiPhone(const Globals& g);
+
 // The current language's cheer names, or nothing without a cheer list. Resets lang_path
-// to the current language's speech folder first.
+// to the current language's speech folder first (the earlier script reads it as it is).
 std::optional<std::vector<std::string>> get_random_cheer();
 
 }  // namespace game

@@ -101,8 +101,16 @@ const std::vector<GridSize>& possibleSizes() {
   return sizes;
 }
 
-GridSize selectGridSize(const std::optional<engine::JsonValue>& storedLabel) {
-  const auto& sizes = possibleSizes();
+const std::vector<GridSize>& sizeConf() {
+  static const std::vector<GridSize> sizes = {{"3x2", 3, 2, 35, 0.35},
+                                              {"3x3", 3, 3, 30, 0.45},
+                                              {"4x3", 4, 3, 27.5, 0.55},
+                                              {"4x4", 4, 4, 25, 0.65},
+                                              {"5x4", 5, 4, 22.5, 0.7}};
+  return sizes;
+}
+
+GridSize selectGridSize(const std::optional<engine::JsonValue>& storedLabel, const std::vector<GridSize>& sizes) {
   if (storedLabel && storedLabel->is_string())
     for (const auto& g : sizes)
       if (g.label == storedLabel->get<std::string>()) return g;

@@ -69,8 +69,12 @@ struct GridSize {
   double node, lscalex;
 };
 const std::vector<GridSize>& possibleSizes();
-// The grid the stored label names; "3x3" for an unset or unknown label.
-GridSize selectGridSize(const std::optional<engine::JsonValue>& storedLabel);
+// The five grids of the earlier start-up script, "3x2" first (the jigsaw's size picker).
+const std::vector<GridSize>& sizeConf();
+// The grid of `grids` the stored label names; the first for an unset or unknown label
+// ("3x3" of possible_sizes).
+GridSize selectGridSize(const std::optional<engine::JsonValue>& storedLabel,
+                        const std::vector<GridSize>& grids = possibleSizes());
 
 // The stored text of a key, or nothing when unset; a value of another kind counts as
 // unset, with one console line.

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "engine/anim/timers.h"
-#include "engine/audio/audio.h"
 #include "engine/anim/tweens.h"
+#include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -16,6 +16,7 @@
 #include "engine/store/folders.h"
 #include "engine/store/preferences.h"
 #include "game/services/globals.h"
+#include "game/services/performance_watch.h"
 #include "game/services/theme_paths.h"
 
 namespace game {
@@ -100,6 +101,7 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
     return g;
   }
   g.started = true;
+  g.script = o.earlierScript ? kEarlierScript : kStartupSequence;
   const double now = o.calendarSeconds >= 0 ? o.calendarSeconds : calendarSecondsNow();
   // Every launch draws anew; a test has seeded the generator already and keeps its seed.
   if (!engine::rng().seeded()) engine::rng().seed(uint32_t(now));
@@ -122,8 +124,9 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   g.backbutton->initlistener();
 
   g.config = readConfig(*g.preference);
-  g.possible_sizes = possibleSizes();
-  g.selected_size = selectGridSize(g.preference->getValue("selected_size"));
+  auto& grids = g.script.gridsFromSizeConf ? g.size_conf : g.possible_sizes;
+  grids = g.script.gridsFromSizeConf ? sizeConf() : possibleSizes();
+  g.selected_size = selectGridSize(g.preference->getValue("selected_size"), grids);
   app.setDefaultAnchor(0.5, 0.5);
 
   // Immersive mode after every system event and volume key; neither listener claims.
@@ -138,7 +141,11 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   g.ads = std::make_unique<AdsFacade>();
   g.analytics = std::make_unique<Analytics>();
   g.adsLibrary = engine::openAdsLibrary(app, {.fake = o.fakeAds});
-  if (g.adsLibrary) {
+  if (g.adsLibrary && g.script.adsAreTheLibrary) {
+    g.adsLibrary->init();
+    g.ads = std::make_unique<LibraryAds>(*g.adsLibrary);
+    g.analytics = std::make_unique<Analytics>(g.adsLibrary.get());
+  } else if (g.adsLibrary) {
     auto ads = std::make_unique<Ads>(*g.adsLibrary, [&app] { return app.clock().now(); });
     ads->init();
     g.ads = std::move(ads);
@@ -146,7 +153,7 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
   }
 
   g.sound_controls->construct();
-  g.sound_controls->prepare_effect(commonEffects());
+  g.sound_controls->prepare_effect(g.script.sharedEffectsOnly ? sharedEffects() : commonEffects());
 
   g.music = storedText(*g.preference, "music");
   g.dificulty = difficultyFrom(storedText(*g.preference, "dificulty"));
@@ -160,10 +167,13 @@ Globals& startup(engine::App& app, const StartupOptions& o) {
 
   g.sound = "on";
   setLanguage(g, chosen ? *chosen : localeLanguage(g), SaveChoice::DontSave);
+  if (!g.script.letterTableFromLanguage) g.letters_to_code = latinLetters();
   readLangPath(g);
   g.download_manager->download_language(g.language);
   g.analytics->selectContent("app_level", "start");
   g.installTime = recordInstallTime(*g.preference, now);
+  g.adPacing.houseAdAfterSeconds = g.script.houseAdAfterSeconds;
+  if (o.performanceOverlay) PerformanceWatch::construct(app);
 
   if (!o.firstScene.empty()) scenes.gotoScene(o.firstScene);
   return g;

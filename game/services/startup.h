@@ -17,6 +17,8 @@ struct StartupOptions {
   int pixelWidth = 0, pixelHeight = 0;  // the screen; 0: the app's content size
   std::string firstScene = "Scenes.landing";
   double calendarSeconds = -1;  // now, for the install day and the random seed; < 0: the system's clock
+  bool earlierScript = false;   // --main-old: the earlier script's differences (startup_script.h)
+  bool performanceOverlay = false;  // --performance-overlay: the developer's overlay for the run
 };
 
 Globals& startup(engine::App& app, const StartupOptions& options = {});

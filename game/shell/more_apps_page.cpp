@@ -18,14 +18,14 @@
 
 namespace game {
 
-void MoreAppsPage::create(engine::SceneEvent&) {
+void MoreAppsScene::create(engine::SceneEvent&) {
   addBlueBackdrop(view());
   addParentsLogo(view(), kLogoWidth, kLogoHeight);
   buildBannerSlides();
   buildBackButton();
 }
 
-void MoreAppsPage::buildBannerSlides() {
+void MoreAppsScene::buildBannerSlides() {
   const auto& banners = appSettings().moreAppsBanners;
   if (banners.empty()) {
     engine::logLine("more apps: the settings list no banners; the page shows none");
@@ -71,7 +71,7 @@ void MoreAppsPage::buildBannerSlides() {
   *shown = slides_;
 }
 
-void MoreAppsPage::buildBackButton() {
+void MoreAppsScene::buildBackButton() {
   auto back = engine::Image::construct(&view(), std::string(kParentsArt) + "btnback.png", kBackSize, kBackSize);
   back->anchorX = back->anchorY = 0;
   back->x = back->y = 10;
@@ -84,15 +84,15 @@ void MoreAppsPage::buildBackButton() {
                               }});
 }
 
-void MoreAppsPage::entered(engine::SceneEvent&) {
+void MoreAppsScene::entered(engine::SceneEvent&) {
   auto& g = globals();
   g.analytics->selectContent("scene_enter", "More Apps Show");
   g.ads->hideAd();
 }
 
-void MoreAppsPage::backPressed() { goBack(); }
+void MoreAppsScene::backPressed() { goBack(); }
 
-void MoreAppsPage::goBack() {
+void MoreAppsScene::goBack() {
   auto& g = globals();
   g.Director->animateBottomTo(g.Director->previousScene);
 }

@@ -14,7 +14,7 @@ class SlideView;
 
 inline constexpr const char* kMoreAppsScene = "Scenes.scene-more-apps";
 
-class MoreAppsPage : public GameScene {
+class MoreAppsScene : public GameScene {
  public:
   static constexpr double kBannerWidth = 614.4, kBannerHeight = 300, kBottomMargin = 70, kTapSlop = 10;
   static constexpr double kLogoWidth = 123, kLogoHeight = 51, kBackSize = 45;

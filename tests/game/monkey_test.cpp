@@ -10,6 +10,7 @@
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/shell_periphery.h"
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
 #include "game/services/leave_game.h"
 #include "game/shell/info_scene.h"
@@ -46,6 +47,7 @@ const Start kStarts[] = {
     {game::kTransitionScene},
     {game::kAdvertBreakScene, "Scenes.Soup.Soup"},
     {game::kEffectsShowcaseScene},
+    {game::kShellPeripheryScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;

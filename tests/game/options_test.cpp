@@ -59,8 +59,8 @@ TEST(Options, AMissingResourceTreeStopsTheStartWithOneLine) {
     EXPECT_TRUE(log.contains("no game resources in")) << log.lines().front();
   }
   engine::LogCapture log;
-  game::Options o = parse({"--fake-ads", "--fullscreen", "--scene", "Scenes.landing"});
-  EXPECT_TRUE(o.usable && o.fakeAds && o.fullscreen);
+  game::Options o = parse({"--fake-ads", "--fullscreen", "--scene", "Scenes.landing", "--performance-overlay", "--main-old"});
+  EXPECT_TRUE(o.usable && o.fakeAds && o.fullscreen && o.performanceOverlay && o.earlierScript);
   EXPECT_EQ(o.scene, "Scenes.landing");
   EXPECT_TRUE(log.lines().empty());
 }

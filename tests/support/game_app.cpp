@@ -40,7 +40,10 @@ game::Globals& GameApp::launch(Launch o) {
     harness_->scenes().registerScene("Scenes.landing", engine::SceneHandlers{});
   else
     game::registerScenes(harness_->scenes());
-  globals_ = &game::startup(harness_->app(), {.fakeAds = o.fakeAds, .calendarSeconds = 1000});
+  globals_ = &game::startup(harness_->app(), {.fakeAds = o.fakeAds,
+                                              .calendarSeconds = 1000,
+                                              .earlierScript = o.earlierScript,
+                                              .performanceOverlay = o.performanceOverlay});
   harness_->settle();
   if (o.bare) engine::rng().seed(7);
   return *globals_;

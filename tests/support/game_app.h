@@ -22,6 +22,8 @@ class GameApp {
   struct Launch {
     std::string locale = "en";
     bool fakeAds = false;
+    bool earlierScript = false;       // the program's --main-old
+    bool performanceOverlay = false;  // the program's --performance-overlay
     int windowWidth = 1024, windowHeight = 768;
     std::optional<double> contentWidth, contentHeight;
     bool bare = false;

@@ -6,6 +6,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
@@ -30,6 +31,13 @@ ButtonPtr quietButton(engine::Group* parent, const char* frame) {
   return Button::constructFromSheet({.off = frame, .on = frame, .parent = parent, .sc = 1, .ignoreSound = true});
 }
 
+std::shared_ptr<engine::Image> picture(engine::Group* parent, const std::string& file, double w, double h) {
+  auto image = engine::Image::construct(parent, file, w, h);
+  image->anchorX = image->anchorY = 0;
+  image->x = image->y = 0;
+  return image;
+}
+
 }  // namespace
 
 std::shared_ptr<Slider> Slider::construct() {
@@ -44,8 +52,12 @@ std::shared_ptr<Slider> Slider::construct(SliderOptions options) {
   s->name = "slider";
   s->options_ = std::move(options);
   const engine::Rect area = actualContent();
-  s->width_ = area.width(), s->height_ = area.height();
+  // Pages of w by h when w is given, else of the full content area.
+  const bool sized = s->options_.w.has_value();
+  s->width_ = sized ? *s->options_.w : area.width();
+  s->height_ = sized ? s->options_.h.value_or(area.height()) : area.height();
   const double w = s->width_, h = s->height_;
+  const auto& pictures = s->options_.pictures;
 
   touchArea(self, w, h);
   s->strip = engine::Group::construct(self);
@@ -69,8 +81,13 @@ std::shared_ptr<Slider> Slider::construct(SliderOptions options) {
 
     Dot dot;
     dot.group = engine::Group::construct(s->dotsRow.get());
-    dot.on = quietButton(dot.group.get(), "button-pagination-on");
-    dot.off = quietButton(dot.group.get(), "button-pagination-off");
+    if (pictures) {
+      dot.on = picture(dot.group.get(), pictures->currentDot, pictures->dotWidth, pictures->dotHeight);
+      dot.off = picture(dot.group.get(), pictures->otherDot, pictures->dotWidth, pictures->dotHeight);
+    } else {
+      dot.on = quietButton(dot.group.get(), "button-pagination-on");
+      dot.off = quietButton(dot.group.get(), "button-pagination-off");
+    }
     dot.group->x = (dot.off->width() + s->options_.pagination_padding) * double(i);
     const int number = int(i) + 1;
     auto marked = std::make_shared<bool>(false);  // once pressed, every later end over it counts
@@ -94,14 +111,31 @@ std::shared_ptr<Slider> Slider::construct(SliderOptions options) {
   const double rowWidth = last.group->x + dotW;
   s->dotsRow->x = (w - rowWidth) / 2;
   s->dotsRow->y = s->getMaxHeight() + s->options_.pagination_top_padding;
+  s->buildArrows(rowWidth, dotH);
 
-  s->leftArrow = quietButton(s->dotsRow.get(), "button-pagination-left");
-  s->rightArrow = quietButton(s->dotsRow.get(), "button-pagination-right");
-  s->leftArrow->name = "slider left arrow", s->rightArrow->name = "slider right arrow";
-  s->leftArrow->x = -10 - s->leftArrow->width();
-  s->rightArrow->x = rowWidth + 10;
-  s->leftArrow->y = s->rightArrow->y = (s->leftArrow->height() - dotH) / 2 - 17;
-  for (auto& [arrow, forward] : {std::pair{s->leftArrow, false}, std::pair{s->rightArrow, true}}) {
+  s->strip->addTouchListener([self](engine::TouchEvent& e) { return self->stripTouch(e); });
+  s->jumpToSlide(1);
+  return s;
+}
+
+void Slider::buildArrows(double rowWidth, double dotH) {
+  Slider* self = this;
+  const auto& pictures = options_.pictures;
+  if (pictures) {
+    leftArrow = picture(dotsRow.get(), pictures->prevArrow, pictures->arrowWidth, pictures->arrowHeight);
+    rightArrow = picture(dotsRow.get(), pictures->nextArrow, pictures->arrowWidth, pictures->arrowHeight);
+    for (auto* arrow : {leftArrow.get(), rightArrow.get()}) arrow->anchorX = 0, arrow->anchorY = 0.5;
+    leftArrow->x = 0;
+    rightArrow->x = rowWidth + pictures->arrowWidth;
+  } else {
+    leftArrow = quietButton(dotsRow.get(), "button-pagination-left");
+    rightArrow = quietButton(dotsRow.get(), "button-pagination-right");
+    leftArrow->x = -10 - leftArrow->width();
+    rightArrow->x = rowWidth + 10;
+  }
+  leftArrow->name = "slider left arrow", rightArrow->name = "slider right arrow";
+  leftArrow->y = rightArrow->y = (leftArrow->height() - dotH) / 2 - 17;
+  for (auto& [arrow, forward] : {std::pair{leftArrow, false}, std::pair{rightArrow, true}}) {
     auto marked = std::make_shared<bool>(false);
     int id = arrow->addTouchListener([self, forward, marked](engine::TouchEvent& e) {
       if (e.phase == engine::TouchPhase::Began) *marked = true;
@@ -112,19 +146,17 @@ std::shared_ptr<Slider> Slider::construct(SliderOptions options) {
       }
       return false;
     });
-    s->handlers_.push_back({arrow.get(), id});
+    handlers_.push_back({arrow.get(), id});
   }
-  if (auto& r = s->options_.nextAndPrevRepos) {
-    for (auto* arrow : {s->leftArrow.get(), s->rightArrow.get()}) arrow->xScale = arrow->yScale = 1.25;
-    const engine::Point next = s->dotsRow->contentToLocal(r->nextX - 1.25 * s->rightArrow->width(), r->nextY);
-    const engine::Point prev = s->dotsRow->contentToLocal(r->prevX, r->prevY);
-    s->rightArrow->x = next.x, s->rightArrow->y = next.y;
-    s->leftArrow->x = prev.x, s->leftArrow->y = prev.y;
+  if (auto& r = options_.nextAndPrevRepos) {
+    // Sheet arrows: their top-left corners go to the points; pictures: their anchors.
+    const double arrowW = pictures ? pictures->arrowWidth : rightArrow->width();
+    for (auto* arrow : {leftArrow.get(), rightArrow.get()}) arrow->xScale = arrow->yScale = 1.25;
+    const engine::Point next = dotsRow->contentToLocal(r->nextX - 1.25 * arrowW, r->nextY);
+    const engine::Point prev = dotsRow->contentToLocal(r->prevX, r->prevY);
+    rightArrow->x = next.x, rightArrow->y = next.y;
+    leftArrow->x = prev.x, leftArrow->y = prev.y;
   }
-
-  s->strip->addTouchListener([self](engine::TouchEvent& e) { return self->stripTouch(e); });
-  s->jumpToSlide(1);
-  return s;
 }
 
 double Slider::getMinHeight() const { return pages.front()->content->contentBounds().yMin; }
@@ -138,7 +170,10 @@ void Slider::moveTo(engine::DisplayObject& o, double x, double y, std::optional<
     if (scale) o.xScale = o.yScale = *scale;
     return;
   }
-  engine::TweenParams p{.props = {{Prop::X, x}, {Prop::Y, y}}, .time = time, .transition = ease};
+  engine::TweenParams p{.props = {{Prop::X, x}, {Prop::Y, y}},
+                        .time = time,
+                        .transition = ease,
+                        .tag = options_.tweenTag};
   if (scale) p.props.push_back({Prop::XScale, *scale}), p.props.push_back({Prop::YScale, *scale});
   engine::tweens().to(o, std::move(p));
 }
@@ -176,14 +211,14 @@ void Slider::next() {
   current_ = std::min(current_ + 1, pageCount());
   jumpToSlide(current_);
   playKitEffect("swipe");
-  onMoved.emit(*pages[size_t(current_ - 1)], "left");
+  if (options_.reportMoves) onMoved.emit(*pages[size_t(current_ - 1)], "left");
 }
 
 void Slider::previous() {
   current_ = std::max(current_ - 1, 1);
   jumpToSlide(current_);
   playKitEffect("swipe");
-  onMoved.emit(*pages[size_t(current_ - 1)], "right");
+  if (options_.reportMoves) onMoved.emit(*pages[size_t(current_ - 1)], "right");
 }
 
 bool Slider::stripTouch(const engine::TouchEvent& e) {
@@ -195,6 +230,10 @@ bool Slider::stripTouch(const engine::TouchEvent& e) {
   } else if (e.phase == TouchPhase::Moved && dragged_) {
     strip->x += e.x - lastX_;
     lastX_ = e.x;
+    auto& input = engine::App::current().service<engine::Input>();
+    if (options_.holdDragAfter && std::abs(e.x - startX_) >= *options_.holdDragAfter &&
+        input.focus(e.id) != strip.get())
+      input.setFocus(strip.get(), e.id);
   } else if ((e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) && dragged_) {
     const double d = e.x - startX_;
     if (d < -options_.sensitivity) next();
@@ -205,6 +244,12 @@ bool Slider::stripTouch(const engine::TouchEvent& e) {
     dragged_ = false;
   }
   return false;
+}
+
+void Slider::hideControls() {
+  dotsRow->isVisible = false;
+  leftArrow->setAlpha(0);
+  rightArrow->setAlpha(0);
 }
 
 void Slider::clean() {

@@ -1,7 +1,9 @@
 #pragma once
 // The paged carousel of the menu screens: full-screen pages the child swipes or steps
 // through with two arrows and a row of dots. It moves pages and reports each move; what
-// a page shows and what a tap on it does belong to the owner.
+// a page shows and what a tap on it does belong to the owner. Options let a carousel
+// differ where the more-apps kit's does (more_apps_slider.h): pages of a given size,
+// tagged moves, dots and arrows as plain pictures, no move reports, hidden controls.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,21 @@ struct SliderOptions {
     double nextX, nextY, prevX, prevY;
   };
   std::optional<ArrowPlaces> nextAndPrevRepos;
+
+  std::optional<double> w, h;  // page size; none: the full content area
+  std::string tweenTag;        // carried by every move of the strip and of the pages
+  // Dots and arrows as plain pictures instead of sheet buttons: the current page's dot
+  // shows `currentDot`, every other `otherDot`; the arrows are anchored at the middle of
+  // their left edge and enlarged about that point.
+  struct Pictures {
+    std::string currentDot, otherDot, prevArrow, nextArrow;
+    double dotWidth, dotHeight, arrowWidth, arrowHeight;
+  };
+  std::optional<Pictures> pictures;
+  bool reportMoves = true;  // raise onMoved
+  // Once a drag has gone this far the strip keeps the touch, so that a drag leaving a
+  // clipped page still ends on it; none: the strip never takes the touch.
+  std::optional<double> holdDragAfter;
 };
 
 // A page of the strip: a full-page touch area and the owner's object.
@@ -52,6 +69,9 @@ class Slider : public engine::Group {
   double getMaxHeight() const;
   // Detaches the dots' and the arrows' handlers.
   void clean();
+  // Hides the dots row with its arrows and makes both arrows fully transparent; swiping
+  // and jumpToSlide keep working.
+  void hideControls();
 
   engine::Signal<int> onSlideJump;
   // The page moved to and "left" (to the next page) or "right" (to the previous one).
@@ -59,17 +79,19 @@ class Slider : public engine::Group {
 
   engine::GroupPtr strip, dotsRow;
   std::vector<std::shared_ptr<SliderPage>> pages;
+  // Sheet buttons (Button) by default, plain images with `pictures`.
   struct Dot {
     engine::GroupPtr group;
-    ButtonPtr on, off;
+    engine::ObjectPtr on, off;
   };
   std::vector<Dot> dots;
-  ButtonPtr leftArrow, rightArrow;
+  engine::ObjectPtr leftArrow, rightArrow;
 
  private:
   void next();
   void previous();
   void moveTo(engine::DisplayObject& o, double x, double y, std::optional<double> scale, double time, const char* ease);
+  void buildArrows(double rowWidth, double dotHeight);
   bool stripTouch(const engine::TouchEvent& e);
 
   SliderOptions options_;

@@ -62,6 +62,7 @@ TEST_F(FillTest, CircleFilledWithAnImageShowsItOnlyInsideTheCircle) {
   LogCapture log;
   EXPECT_FALSE(imageFill("absent.png"));
   EXPECT_TRUE(log.contains("absent.png"));
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(FillTest, MeshVerticesDragTheirImagePointsAndUvsCanBeSet) {

@@ -32,7 +32,9 @@ class MoreAppsPageTest : public ::testing::Test {
     ASSERT_TRUE(app.h().tapOn("button-more-apps"));
     ASSERT_TRUE(app.reach(game::kMoreAppsScene));
   }
-  game::MoreAppsPage* page() { return dynamic_cast<game::MoreAppsPage*>(app.h().scenes().scene(game::kMoreAppsScene)); }
+  game::MoreAppsScene* page() {
+    return dynamic_cast<game::MoreAppsScene*>(app.h().scenes().scene(game::kMoreAppsScene));
+  }
 
   GameApp app;
   engine::RecordingLinkOpener* links = nullptr;

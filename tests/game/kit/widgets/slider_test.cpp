@@ -12,6 +12,9 @@ namespace {
 
 using game::Slider;
 
+// The default dots and arrows are sheet buttons.
+const game::Button& button(const engine::ObjectPtr& control) { return dynamic_cast<const game::Button&>(*control); }
+
 class KitSliderTest : public ::testing::Test {
  protected:
   static constexpr double kCorner = 24;
@@ -200,7 +203,7 @@ TEST_F(KitSliderTest, Screenshot) {
   for (size_t i = 0; i < s->dots.size(); ++i) {
     SCOPED_TRACE(i);
     const bool lit = i == 1;
-    const ArtMatch m = matchArt(shot, {kitFrameLayer(*(lit ? s->dots[i].on : s->dots[i].off)->offImage, ui,
+    const ArtMatch m = matchArt(shot, {kitFrameLayer(*button(lit ? s->dots[i].on : s->dots[i].off).offImage, ui,
                                                      lit ? "button-pagination-on" : "button-pagination-off")});
     EXPECT_GT(m.compared, 10) << m;
     EXPECT_GT(m.share(), 0.9) << m;
@@ -208,7 +211,7 @@ TEST_F(KitSliderTest, Screenshot) {
   for (auto& [arrow, frame] :
        {std::pair{s->leftArrow, "button-pagination-left"}, std::pair{s->rightArrow, "button-pagination-right"}}) {
     SCOPED_TRACE(frame);
-    const ArtMatch m = matchArt(shot, {kitFrameLayer(*arrow->offImage, ui, frame)});
+    const ArtMatch m = matchArt(shot, {kitFrameLayer(*button(arrow).offImage, ui, frame)});
     EXPECT_GT(m.compared, 15) << m;
     EXPECT_GT(m.share(), 0.9) << m;
   }
