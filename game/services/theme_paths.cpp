@@ -35,6 +35,11 @@ std::string cheerSound(std::string_view language, std::string_view cheer) {
   return speechPathFor(language) + "cheer/" + text(cheer) + ".mp3";
 }
 
+std::string jigsawBackground(std::string_view picture) { return themePath("Jigsaw/Puzzles/" + text(picture) + "_bg.jpg"); }
+std::string jigsawObject(std::string_view picture) { return themePath("Jigsaw/Puzzles/" + text(picture) + ".png"); }
+std::string jigsawTopLayer(std::string_view picture) { return themePath("Jigsaw/Puzzles/" + text(picture) + "_top.png"); }
+std::string jigsawThumbnail(std::string_view picture) { return themePath("Jigsaw/Thumbs/" + text(picture) + ".jpeg"); }
+
 std::string themeMusicPath() { return themePath("sounds/music.mp3"); }
 
 std::string dinoSoundPath(int number) { return themePath("sounds/Sounds/" + std::to_string(number) + ".mp3"); }

@@ -3,7 +3,9 @@
 
 Plain images go straight to the resource tree (base and variants); sheet frames
 go to a work folder with a manifest for the sheet packer. One contact sheet per
-resource folder is written for review.
+resource folder is written for review. Images registered under a ".jpg" or ".jpeg"
+path are rasterised to the work folder, then written as JPEG by the encoder given
+with --jpeg.
 """
 import argparse
 import base64
@@ -47,6 +49,23 @@ def rasterise(svg, out, w, h):
         raise RuntimeError(f"rsvg-convert failed on {svg}: {r.stderr.strip()}")
 
 
+def is_jpeg(path):
+    return pathlib.PurePosixPath(path).suffix.lower() in (".jpg", ".jpeg")
+
+
+def render(svg, out, w, h, jpeg=None, encoder=None):
+    """Rasterises svg; with `jpeg`, `out` is the work PNG and the JPEG goes to `jpeg`."""
+    rasterise(svg, out, w, h)
+    if jpeg is None:
+        return
+    if not encoder:
+        raise RuntimeError(f"render_art: {jpeg} is a JPEG but no --jpeg encoder was given")
+    jpeg.parent.mkdir(parents=True, exist_ok=True)
+    r = subprocess.run([encoder, str(out), str(jpeg), "90"], capture_output=True, text=True)
+    if r.returncode != 0:
+        raise RuntimeError(f"jpeg_encode failed on {out}: {r.stderr.strip()}")
+
+
 def contact_sheet(title, items, out, work):
     """items: (label, png path, w, h) at base size; drawn on a checkerboard with labels."""
     cols, cell_pad, label_h = 6, 12, 16
@@ -85,6 +104,7 @@ def main():
     ap.add_argument("--out", required=True, type=pathlib.Path)
     ap.add_argument("--work", required=True, type=pathlib.Path)
     ap.add_argument("--contact", required=True, type=pathlib.Path)
+    ap.add_argument("--jpeg", help="the PNG-to-JPEG encoder (tools/art/jpeg_encode)")
     a = ap.parse_args()
     kit = load_modules(a.src.resolve())
     out, work = a.out.resolve(), a.work.resolve()
@@ -97,11 +117,17 @@ def main():
         seen.add(img["path"])
         svg = work / "svg" / (img["path"] + ".svg")
         write_if_changed(svg, img["svg"])
+        jpeg = is_jpeg(img["path"])
         for v in img["variants"]:
             s = SCALES[v]
-            jobs.append((svg, variant_path(out, img["path"], v), img["w"] * s, img["h"] * s))
+            if jpeg:
+                png = work / "jpeg" / (str(variant_path(pathlib.Path(), img["path"], v)) + ".png")
+                jobs.append((svg, png, img["w"] * s, img["h"] * s, variant_path(out, img["path"], v), a.jpeg))
+            else:
+                jobs.append((svg, variant_path(out, img["path"], v), img["w"] * s, img["h"] * s))
+        shown = (work / "jpeg" / (img["path"] + ".png")) if jpeg else variant_path(out, img["path"], "")
         folders.setdefault(str(pathlib.PurePosixPath(img["path"]).parent), []).append(
-            (pathlib.PurePosixPath(img["path"]).name, variant_path(out, img["path"], ""), img["w"], img["h"]))
+            (pathlib.PurePosixPath(img["path"]).name, shown, img["w"], img["h"]))
     for sh in kit.SHEETS:
         frames = []
         for f in sh["frames"]:
@@ -124,7 +150,7 @@ def main():
                          "frames": frames, "size": sh["size"], "extra": sh["extra"]})
 
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
-        for f in [pool.submit(rasterise, *j) for j in jobs]:
+        for f in [pool.submit(render, *j) for j in jobs]:
             f.result()
     for page in sorted(a.src.glob("*.htm")):  # pages shipped as they are, at the resource root
         write_if_changed(out / page.name, page.read_text())
