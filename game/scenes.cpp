@@ -5,7 +5,9 @@
 
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/jigsaw_chains.h"
 #include "game/dev/kit_showcase.h"
+#include "game/jigsaw/animations.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
@@ -35,6 +37,19 @@ Registration scene(const char* name, bool developer = false) {
   return {{name, developer}, [] { return std::make_unique<S>(); }};
 }
 
+// The jigsaw's chains, handed to their developer scene.
+ChainPlayer jigsawChains() {
+  ChainPlayer p;
+  for (std::string_view key : Animations::keys()) p.keys.emplace_back(key);
+  p.play = [](const std::string& key, const engine::ObjectPtr& o, engine::OwnerToken owner) {
+    Animations::play(key, o, 0, std::move(owner));
+  };
+  p.glide = [](const engine::ObjectPtr& o, double x, double y, engine::OwnerToken owner) {
+    Animations::animate_to(o, 600, 0, x, y, std::move(owner));
+  };
+  return p;
+}
+
 const std::vector<Registration>& registrations() {
   static const std::vector<Registration> list = [] {
     std::vector<Registration> r = {
@@ -55,6 +70,7 @@ const std::vector<Registration>& registrations() {
         scene<LetterSlicingScene>(kLetterSlicingScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
+        {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
     };
     // Until each letter game is built, its name opens a plain stand-in.
     for (const char* name : kPlaceholderGames) r.push_back(scene<PlaceholderGameScene>(name));
