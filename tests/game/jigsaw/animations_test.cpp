@@ -272,6 +272,33 @@ TEST_F(AnimationsTest, Shake1TiltsByWholeDegreesFrom5To10AndEndsUprightAtFullSiz
   EXPECT_TRUE(seen.count(5) || seen.count(10)) << "both ends can come up";
 }
 
+// The guarded shakes come home upright and at full size wherever they turn or scale the
+// bus, whatever its turn and size before; pop alone returns to the object's own scale.
+TEST_F(AnimationsTest, GuardedShakesEndUprightAndFullSizeWhateverTheyStartedFrom) {
+  const struct {
+    const char* key;
+    bool turns, scales;
+  } cases[] = {
+      {"shake1", true, true},   {"shake2", true, true},  {"shake3", true, false},  {"shake4", true, true},
+      {"shake5", true, true},   {"shake6", true, true},  {"shake7", false, true},  {"shake8", true, false},
+      {"shake9", true, true},   {"shake10", false, true}, {"shake11", false, false}, {"shake12", false, true},
+      {"shake13", false, true}, {"shake14", false, true}, {"shake15", false, false}, {"shake_no", true, false},
+      {"panYes", false, true},  {"pop", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    bus = newBus();
+    bus->rotation = 12, bus->xScale = 0.6, bus->yScale = 0.7;
+    Animations::play(c.key, bus);
+    toRest();
+    EXPECT_EQ(bus->rotation, c.turns ? 0 : 12);
+    EXPECT_EQ(bus->xScale, c.scales ? 1 : 0.6);
+    EXPECT_EQ(bus->yScale, c.scales ? 1 : 0.7);
+    EXPECT_FALSE(game::isShaking(*bus));
+    bus->removeSelf();
+  }
+}
+
 // Sizes and the screen are read where the tables say: as the step starts.
 TEST_F(AnimationsTest, SizesAndTheScreenAreReadAsTheStepsStart) {
   Animations::play("shake6", bus);
