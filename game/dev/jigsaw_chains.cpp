@@ -1,5 +1,7 @@
 #include "game/dev/jigsaw_chains.h"
 
+#include <algorithm>
+
 #include "engine/core/app.h"
 #include "engine/display/shapes.h"
 #include "engine/input/events.h"
@@ -41,7 +43,7 @@ void JigsawChainsScene::create(engine::SceneEvent&) {
     return true;
   });
 
-  auto band = engine::RoundedRect::construct(&v, cx, 38, 420, 62, 18);
+  auto band = engine::RoundedRect::construct(&v, cx, 38, std::min(area.width() - 20, 600.0), 62, 18);
   band->fill = {0.29f, 0.21f, 0.40f, 0.82f};
   caption_ = engine::Text::construct(&v, {.text = "", .x = cx, .y = 30, .font = "Helvetica", .fontSize = 30});
   caption_->name = "caption";
