@@ -5,8 +5,10 @@
 
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/jigsaw_chains.h"
 #include "game/dev/kit_showcase.h"
 #include "game/dev/shell_periphery.h"
+#include "game/jigsaw/animations.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/shadow_matching/shadow_matching_scene.h"
@@ -38,6 +40,19 @@ Registration scene(const char* name, bool developer = false) {
   return {{name, developer}, [] { return std::make_unique<S>(); }};
 }
 
+// The jigsaw's chains, handed to their developer scene.
+ChainPlayer jigsawChains() {
+  ChainPlayer p;
+  for (std::string_view key : Animations::keys()) p.keys.emplace_back(key);
+  p.play = [](const std::string& key, const engine::ObjectPtr& o, engine::OwnerToken owner) {
+    Animations::play(key, o, 0, std::move(owner));
+  };
+  p.glide = [](const engine::ObjectPtr& o, double x, double y, engine::OwnerToken owner) {
+    Animations::animate_to(o, 600, 0, x, y, std::move(owner));
+  };
+  return p;
+}
+
 const std::vector<Registration>& registrations() {
   static const std::vector<Registration> list = [] {
     std::vector<Registration> r = {
@@ -62,6 +77,7 @@ const std::vector<Registration>& registrations() {
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
         scene<ShellPeriphery>(kShellPeripheryScene, true),
+        {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
     };
     return r;
   }();

@@ -10,14 +10,37 @@ namespace engine {
 // What a sequence under way holds. Its moves' completions hold it, so it goes with the
 // last of them: a move dropped with its owner or object takes the rest of its track along.
 struct SequenceRun {
+  struct Move {
+    TweenId id;
+    std::vector<Prop> props;  // what it still drives
+    bool started;             // its delay has run out
+  };
   Tweens* tweens;
   Handle<> object;
-  Sequence plan;                // never changed once started: tracks are known by address
-  std::vector<TweenId> moving;  // the moves under way
-  int tracks = 0;               // tracks not yet past their last step
+  Sequence plan;            // never changed once started: tracks are known by address
+  std::vector<Move> moving;  // the moves under way
+  int tracks = 0;           // tracks not yet past their last step
   bool cancelled = false, paused = false;
 
   bool alive() const { return !cancelled && plan.owner.alive() && object.alive(); }
+  void forgetEnded() {
+    std::erase_if(moving, [&](const Move& m) { return !tweens->isRunning(m.id); });
+  }
+  // The move has started: the properties it drives are its own from now on.
+  void takeOver(TweenId id) {
+    forgetEnded();
+    auto self = std::find_if(moving.begin(), moving.end(), [&](const Move& m) { return m.id == id; });
+    if (self == moving.end()) return;
+    self->started = true;
+    for (Move& other : moving) {
+      if (other.id == id || !other.started) continue;
+      std::erase_if(other.props, [&](Prop p) {
+        if (std::find(self->props.begin(), self->props.end(), p) == self->props.end()) return false;
+        tweens->release(other.id, p);
+        return true;
+      });
+    }
+  }
 };
 
 namespace {
@@ -48,11 +71,6 @@ void reach(const std::shared_ptr<SequenceRun>& run, const SequenceTrack* track, 
       if (!run->alive()) return;
     }
     setValues(*object, step.set);
-    for (const SequenceTrack& side : step.alongside) {
-      ++run->tracks;
-      reach(run, &side, 0);
-      if (!run->alive()) return;
-    }
     std::vector<PropTarget> targets = step.to;
     for (const PropTarget& p : step.by)
       targets.push_back({p.prop, object->hasProp(p.prop) ? object->get(p.prop) + p.value : p.value});
@@ -61,28 +79,41 @@ void reach(const std::shared_ptr<SequenceRun>& run, const SequenceTrack* track, 
       if (!run->alive()) return;
       targets.insert(targets.end(), more.begin(), more.end());
     }
-    if (step.time <= 0 && step.delay <= 0) {
+    const bool passes = step.time <= 0 && step.delay <= 0;
+    if (passes) {
       setValues(*object, targets);
-      if (step.onComplete) step.onComplete(*object);
-      continue;
+    } else {
+      std::vector<Prop> props;
+      for (const PropTarget& p : targets)
+        if (object->hasProp(p.prop)) props.push_back(p.prop);
+      auto id = std::make_shared<TweenId>(0);
+      const bool waits = step.delay > 0;
+      TweenParams move{.props = std::move(targets),
+                       .time = step.time,
+                       .delay = step.delay,
+                       .transition = step.transition,
+                       .tag = run->plan.tag,
+                       .onComplete =
+                           [run, track, index](DisplayObject& o) {
+                             run->forgetEnded();
+                             if (const auto& done = (*track)[index].onComplete) done(o);
+                             reach(run, track, index + 1);
+                           },
+                       .owner = run->plan.owner};
+      if (waits) move.onStart = [run, id](DisplayObject&) { run->takeOver(*id); };
+      *id = run->tweens->to(object, std::move(move));
+      if (*id == 0) return;
+      run->moving.push_back({*id, std::move(props), false});
+      if (!waits) run->takeOver(*id);
+      if (run->paused) run->tweens->pause(*id);
     }
-    TweenParams move{.props = std::move(targets),
-                     .time = step.time,
-                     .delay = step.delay,
-                     .transition = step.transition,
-                     .tag = run->plan.tag,
-                     .onComplete =
-                         [run, track, index](DisplayObject& o) {
-                           std::erase_if(run->moving, [&](TweenId id) { return !run->tweens->isRunning(id); });
-                           if (const auto& done = (*track)[index].onComplete) done(o);
-                           reach(run, track, index + 1);
-                         },
-                     .owner = run->plan.owner};
-    const TweenId id = run->tweens->to(object, std::move(move));
-    if (id == 0) return;
-    run->moving.push_back(id);
-    if (run->paused) run->tweens->pause(id);
-    return;
+    for (const SequenceTrack& side : step.alongside) {
+      ++run->tracks;
+      reach(run, &side, 0);
+      if (!run->alive()) return;
+    }
+    if (!passes) return;
+    if (step.onComplete) step.onComplete(*object);
   }
 }
 
@@ -97,7 +128,7 @@ void SequenceHandle::cancel() {
   auto run = run_.lock();
   if (!run) return;
   run->cancelled = true;
-  for (TweenId id : run->moving) run->tweens->cancel(id);
+  for (const auto& m : run->moving) run->tweens->cancel(m.id);
   run->moving.clear();
 }
 
@@ -105,14 +136,14 @@ void SequenceHandle::pause() {
   auto run = run_.lock();
   if (!run || run->paused) return;
   run->paused = true;
-  for (TweenId id : run->moving) run->tweens->pause(id);
+  for (const auto& m : run->moving) run->tweens->pause(m.id);
 }
 
 void SequenceHandle::resume() {
   auto run = run_.lock();
   if (!run || !run->paused) return;
   run->paused = false;
-  for (TweenId id : run->moving) run->tweens->resume(id);
+  for (const auto& m : run->moving) run->tweens->resume(m.id);
 }
 
 SequenceHandle playSequence(Tweens& tweens, const ObjectPtr& object, Sequence sequence) {

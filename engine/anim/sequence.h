@@ -3,11 +3,17 @@
 //
 // The steps of a track follow each other: a step is reached in the completion of the step
 // before it, so targets worked out as it is reached see the pose that step left exactly.
-// Reaching a step runs, in order: its onStart, its set values, the tracks it starts
-// alongside, then its move (after its delay) to its targets; a step with neither time nor
-// delay passes at once, its targets set on the spot. As the move ends its onComplete runs
-// and the next step is reached. The sequence's onComplete runs once, as the last step of
-// its own track ends; tracks started alongside run on to their own ends.
+// Reaching a step runs, in order: its onStart, its set values, its move (targets worked out
+// now; it takes its start values once its delay has run out), then the tracks it starts
+// alongside; a step with neither time nor delay passes at once, its targets set on the spot.
+// A move with no targets just holds its time. As the move ends its onComplete runs and the
+// next step is reached. The sequence's onComplete runs once, as the last step of its own
+// track ends; tracks started alongside run on to their own ends.
+//
+// Where two moves of one sequence drive the same property at once, the one that started
+// moving later shows: as a move starts it takes that property over from the moves already
+// under way, which run on, on time, with the rest (they no longer land on it). Of two that
+// start together the one reached later wins, so a track alongside wins over its own step.
 //
 // Every move is an engine tween with the sequence's owner and tag, so a sequence dies,
 // silently and whole, with its owner or its object, and cancelling or pausing its tweens

@@ -144,6 +144,10 @@ void Tweens::resumeAll() {
   each([](const Tween&) { return true; }, [this](Tween& t) { resumeTween(t); });
 }
 
+void Tweens::release(TweenId id, Prop prop) {
+  if (Tween* t = tweens_.find(id)) std::erase_if(t->channels, [prop](const Channel& c) { return c.prop == prop; });
+}
+
 bool Tweens::isRunning(TweenId id) { return tweens_.find(id) != nullptr; }
 size_t Tweens::count() const {
   return tweens_.countLive([](const Tween&) { return true; });

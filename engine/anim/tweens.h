@@ -69,6 +69,10 @@ class Tweens {
   // for one waiting (App::kNever: none, or all paused).
   double nextDue() const;
 
+  // The tween stops moving one property (it no longer lands on it either) and runs on,
+  // on time, with the others and its callbacks: another tween has taken the property over.
+  void release(TweenId id, Prop prop);
+
   bool isRunning(TweenId id);  // not yet complete or cancelled (paused counts as running)
   size_t count() const;
   size_t countOn(const DisplayObject& object) const;

@@ -37,6 +37,10 @@ std::string cheerSound(std::string_view language, std::string_view cheer) {
 
 std::string movingShadowsImage(std::string_view file) { return themePath("MovingShadows/" + text(file)); }
 std::string shadowSlideFolder(std::string_view slideName) { return themePath("slides/" + text(slideName) + "/"); }
+std::string jigsawBackground(std::string_view picture) { return themePath("Jigsaw/Puzzles/" + text(picture) + "_bg.jpg"); }
+std::string jigsawObject(std::string_view picture) { return themePath("Jigsaw/Puzzles/" + text(picture) + ".png"); }
+std::string jigsawTopLayer(std::string_view picture) { return themePath("Jigsaw/Puzzles/" + text(picture) + "_top.png"); }
+std::string jigsawThumbnail(std::string_view picture) { return themePath("Jigsaw/Thumbs/" + text(picture) + ".jpeg"); }
 
 std::string themeMusicPath() { return themePath("sounds/music.mp3"); }
 

@@ -34,6 +34,12 @@ std::string cheerSound(std::string_view language, std::string_view cheer);
 std::string movingShadowsImage(std::string_view file);
 // A shadow-matching slide's folder of pictures, "Assets/Quorvel/slides/<slide>/".
 std::string shadowSlideFolder(std::string_view slideName);
+// A jigsaw picture's layers, named after the picture ("01"): ".../Jigsaw/Puzzles/01_bg.jpg",
+// "01.png" (the object) and "01_top.png", and its thumbnail ".../Jigsaw/Thumbs/01.jpeg".
+std::string jigsawBackground(std::string_view picture);
+std::string jigsawObject(std::string_view picture);
+std::string jigsawTopLayer(std::string_view picture);
+std::string jigsawThumbnail(std::string_view picture);
 
 std::string themeMusicPath();         // "Assets/Quorvel/sounds/music.mp3"
 std::string dinoSoundPath(int number);  // "Assets/Quorvel/sounds/Sounds/<n>.mp3"

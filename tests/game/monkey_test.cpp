@@ -12,6 +12,7 @@
 #include "game/dev/effects_showcase.h"
 #include "game/dev/shell_periphery.h"
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
+#include "game/dev/jigsaw_chains.h"
 #include "game/services/leave_game.h"
 #include "game/shell/info_scene.h"
 #include "game/shell/language_chooser.h"
@@ -48,6 +49,7 @@ const Start kStarts[] = {
     {game::kAdvertBreakScene, "Scenes.Soup.Soup"},
     {game::kEffectsShowcaseScene},
     {game::kShellPeripheryScene},
+    {game::kJigsawChainsScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;

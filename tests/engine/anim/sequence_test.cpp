@@ -1,6 +1,7 @@
 // Sequences: steps in order with their delays, set values, relative and worked-out targets,
-// tracks alongside, one completion, and the end of a sequence with its owner, its object, a
-// cancel or its tag, with nothing of it running afterwards.
+// tracks alongside, steps that only hold their time, the later-started of two moves on one
+// property showing, corner offsets and effect parameters, one completion, and the end of a
+// sequence with its owner, its object, a cancel or its tag, with nothing of it running after.
 #include "engine/anim/sequence.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/display/image.h"
+#include "engine/gfx/fill_effect.h"
 
 using namespace engine;
 
@@ -114,6 +117,76 @@ TEST_F(SequenceTest, CompletesOnceAsItsOwnTrackEndsWhileTracksAlongsideRunOn) {
   EXPECT_EQ(box->y, 0);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(run.running());
+}
+
+TEST_F(SequenceTest, AStepThatMovesNothingHoldsItsTime) {
+  playSequence(tw, box,
+               {.steps = {{.to = {{Prop::X, 10}}, .time = 100},
+                          {.time = 200, .onStart = note("hold")},
+                          {.to = {{Prop::X, 0}}, .time = 100}},
+                .onComplete = note("done")});
+  runTo(250);
+  EXPECT_EQ(box->x, 10);
+  runTo(350);
+  EXPECT_DOUBLE_EQ(box->x, 5);
+  runTo(500);
+  EXPECT_EQ(events, (Events{{"hold", 100}, {"done", 400}}));
+}
+
+// Where two moves drive x at once, the one that started moving later shows, from where x
+// then stands, and the other no longer lands on x as it ends.
+TEST_F(SequenceTest, TheMoveThatStartedLaterShowsWhereTwoDriveOneProperty) {
+  const struct {
+    const char* how;
+    Sequence plan;
+    std::vector<std::pair<double, double>> xAt;  // ms, x
+  } cases[] = {
+      {"a move reached mid-way through another, from a value set as it is reached",
+       {.steps = {{.to = {{Prop::X, 300}},
+                   .time = 300,
+                   .alongside = {{{.to = {{Prop::Y, 1}}, .time = 100},
+                                  {.to = {{Prop::X, 0}}, .time = 300, .set = {{Prop::X, -60}}}}}}}},
+       {{100, -60}, {250, -30}, {300, -20}, {400, 0}, {500, 0}}},
+      {"a track alongside starting with its step",
+       {.steps = {{.to = {{Prop::X, 100}}, .time = 200, .alongside = {{{.to = {{Prop::X, -100}}, .time = 200}}}}}},
+       {{100, -50}, {200, -100}, {300, -100}}},
+      {"tracks alongside delayed, the one made first starting later",
+       {.steps = {{.alongside = {{{.to = {{Prop::X, 100}}, .time = 100, .delay = 150}},
+                                 {{.to = {{Prop::X, -100}}, .time = 200, .delay = 50}}}}}},
+       {{100, -25}, {150, -45}, {200, 27.5}, {250, 100}, {300, 100}}},  // -45: x as the frame before left it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    box->x = box->y = 0;
+    const double begin = now;
+    playSequence(tw, box, c.plan);
+    for (auto [ms, x] : c.xAt) {
+      runTo(begin + ms);
+      EXPECT_NEAR(box->x, x, 1e-9) << "at " << ms;
+    }
+  }
+}
+
+TEST_F(SequenceTest, DrivesCornerOffsetsAndTheParametersOfAnEffectPutOnAsTheStepIsReached) {
+  auto image = Image::construct(&app.stage(), TexturePtr{}, 40, 20);
+  playSequence(tw, image,
+               {.steps = {{.to = {{Prop::Effect0, 60}, {Prop::Effect1, 140}},
+                           .time = 100,
+                           .onStart = [](DisplayObject& o) {
+                             o.effect = std::make_shared<FillEffect>(FillEffect::verticalBlur(40, 80));
+                           },
+                           .alongside = {{{.to = {{Prop::Corner1Y, 50}, {Prop::Corner3X, -20}}, .time = 100}}},
+                           .onComplete = [](DisplayObject& o) { o.effect = nullptr; }}}});
+  runTo(50);
+  ASSERT_TRUE(image->effect);
+  EXPECT_EQ(image->effect->kind, EffectKind::VerticalBlur);
+  EXPECT_DOUBLE_EQ(image->get(Prop::Effect0), 50);
+  EXPECT_DOUBLE_EQ(image->get(Prop::Effect1), 110);
+  EXPECT_DOUBLE_EQ(image->corner(1).y, 25);
+  runTo(100);
+  EXPECT_FALSE(image->effect);
+  EXPECT_EQ(image->corner(1).y, 50);
+  EXPECT_EQ(image->corner(3).x, -20);
 }
 
 TEST_F(SequenceTest, EndsMidWayWithItsOwnerObjectCancelOrTagAndNothingRunsAfter) {
