@@ -9,6 +9,8 @@
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
+#include "game/pony/games_hub.h"
+#include "game/pony/pony_shell.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
@@ -53,11 +55,14 @@ const std::vector<Registration>& registrations() {
         scene<MemoryScene>(kMemoryScene),
         scene<SoupScene>(kSoupScene),
         scene<LetterSlicingScene>(kLetterSlicingScene),
+        scene<GamesHub>(kGamesHubScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
     };
     // Until each letter game is built, its name opens a plain stand-in.
     for (const char* name : kPlaceholderGames) r.push_back(scene<PlaceholderGameScene>(name));
+    for (const PonyShellRow& row : ponyShells())
+      r.push_back({{row.scene, false}, [&row] { return std::make_unique<PonyShellScene>(row); }});
     return r;
   }();
   return list;
