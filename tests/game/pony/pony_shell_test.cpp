@@ -6,6 +6,7 @@
 
 #include "engine/anim/tweens.h"
 #include "game/pony/pony_shell.h"
+#include "game/pony/washing/washing_game.h"
 #include "game/services/leave_game.h"
 #include "support/game_app.h"
 
@@ -49,8 +50,7 @@ struct Shell {
 };
 
 TEST(PonyShell, AGameStillToComeStandsInWithABackdropAndWaysHome) {
-  for (const char* name : {game::kFeedingScene, game::kRunningScene, game::kJumpingScene, game::kWashingScene,
-                           game::kRacingScene}) {
+  for (const char* name : {game::kFeedingScene, game::kRunningScene, game::kJumpingScene, game::kRacingScene}) {
     SCOPED_TRACE(name);
     for (bool byKey : {false, true}) {
       Shell s(false, name);
@@ -63,6 +63,97 @@ TEST(PonyShell, AGameStillToComeStandsInWithABackdropAndWaysHome) {
       EXPECT_TRUE(s.app.reach("Scenes.landing"));
     }
   }
+}
+
+TEST(PonyShell, TheBackKeyPausesAndASecondPressGoesHomeWithoutTheAdvertBreak) {
+  Shell s(true);
+  ASSERT_TRUE(s.g->ads->hasInterstitial() && s.g->ads->canShowInterstitial());
+  auto* shell = s.scene();
+  s.app.h().pressKey("back");
+  ASSERT_TRUE(shell->pauseDialog());
+  EXPECT_EQ(s.app.current(), game::kWashingScene);
+  s.app.h().advance(600);  // past the key's rest
+  s.app.h().pressKey("back");
+  s.app.h().frames(2);
+  EXPECT_FALSE(s.advertBreakShown());
+  EXPECT_TRUE(s.app.reach("Scenes.landing"));
+}
+
+TEST(PonyShell, ResumeClosesThePauseDialogAndTheBackKeyStillPauses) {
+  Shell s;
+  auto* shell = s.scene();
+  ASSERT_TRUE(s.app.h().tapOn("back button"));
+  ASSERT_TRUE(shell->pauseDialog());
+  s.letItShow();
+  s.press(*shell->pauseDialog(), "Resume");
+  EXPECT_FALSE(shell->pauseDialog());
+  EXPECT_EQ(s.app.h().find("pause dialog"), nullptr);
+  s.app.h().advance(600);
+  s.app.h().pressKey("back");  // exactly one handler stays on the stack
+  EXPECT_TRUE(shell->pauseDialog());
+  EXPECT_EQ(s.app.current(), game::kWashingScene);
+}
+
+TEST(PonyShell, HomeAndReplayGoThroughTheAdvertBreakOnlyWhenOneIsReady) {
+  const struct {
+    const char* button;
+    bool ads;
+    const char* lands;
+  } cases[] = {{"Home", false, "Scenes.landing"},
+               {"Home", true, "Scenes.landing"},
+               {"Replay", false, game::kWashingScene},
+               {"Replay", true, game::kWashingScene}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + (c.ads ? " with an advert" : " without"));
+    Shell s(c.ads);
+    auto first = s.scene()->game();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(s.app.h().tapOn("back button"));
+    s.letItShow();
+    s.press(*s.scene()->pauseDialog(), c.button);
+    s.app.h().frames(2);
+    EXPECT_EQ(s.advertBreakShown(), c.ads);
+    auto* old = static_cast<game::washing::Cleaning*>(first.get());
+    ASSERT_TRUE(s.app.reach(c.lands, 15000));
+    EXPECT_TRUE(old->cleaned());
+    if (std::string(c.lands) == game::kWashingScene) {
+      auto* again = static_cast<game::washing::Cleaning*>(s.scene()->game().get());
+      ASSERT_TRUE(again);
+      EXPECT_NE(again, old);
+      EXPECT_EQ(again->stage(), 1);
+      EXPECT_EQ(again->unicorn()->left(game::washing::ItemKind::Leaves), 15);
+    }
+  }
+}
+
+TEST(PonyShell, TheGamesEndOpensTheCompletedDialogAndTheBackKeyPausesOverIt) {
+  Shell s;
+  auto* shell = s.scene();
+  shell->game()->onGameEnd.emit(3);
+  ASSERT_TRUE(shell->completedDialog());
+  EXPECT_EQ(shell->completedDialog()->stars(), 3);
+  s.letItShow();
+  s.app.h().pressKey("back");
+  ASSERT_TRUE(shell->pauseDialog());
+  s.letItShow();
+  s.press(*shell->pauseDialog(), "Resume");
+  EXPECT_FALSE(shell->pauseDialog());
+  ASSERT_TRUE(shell->completedDialog());
+  EXPECT_TRUE(shell->completedDialog()->parent());
+  s.press(*shell->completedDialog(), "Home");
+  EXPECT_TRUE(s.app.reach("Scenes.landing"));
+}
+
+TEST(PonyShell, LeavingStopsTheScenesWorkButNotTheMoveOut) {
+  Shell s;
+  auto* shell = s.scene();
+  const engine::OwnerToken show = shell->token();
+  ASSERT_TRUE(s.app.h().tapOn("back button"));
+  s.letItShow();
+  s.press(*shell->pauseDialog(), "Home");
+  s.app.h().frames(3);
+  EXPECT_EQ(engine::tweens().countOwnedBy(show), 0u);
+  EXPECT_TRUE(s.app.reach("Scenes.landing"));
 }
 
 }  // namespace
