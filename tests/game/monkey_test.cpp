@@ -79,9 +79,11 @@ void expectNothingOwnedBy(const engine::OwnerToken& t, const std::string& scene)
 
 // A game's looped sounds end with it: a tool held as the scene went leaves no sound.
 void expectNoToolLoop(const engine::FakeAudioBackend& audio, const std::string& scene) {
-  for (int c = 1; c <= engine::AudioBackend::kChannels; ++c)
-    if (audio.playing(c) && audio.channel(c).loops < 0)
+  for (int c = 1; c <= engine::AudioBackend::kChannels; ++c) {
+    if (audio.playing(c) && audio.channel(c).loops < 0) {
       EXPECT_EQ(audio.channel(c).path.find("/Games/"), std::string::npos) << scene << " left " << audio.channel(c).path;
+    }
+  }
 }
 
 TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {

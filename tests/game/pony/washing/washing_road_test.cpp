@@ -4,10 +4,12 @@
 // without an advert ready; a missing sheet or picture still opens the scene; screenshots.
 #include <gtest/gtest.h>
 
+#include "game/kit/screen_area.h"
 #include "game/pony/games_hub.h"
 #include "game/pony/pony_shell.h"
 #include "game/services/leave_game.h"
 #include "washing_support.h"
+#include "support/pixels.h"
 #include "support/resource_mirror.h"
 
 namespace {
@@ -155,6 +157,34 @@ TEST(WashingRoad, AMissingSheetOrPictureSaysSoOnceAndTheSceneStillLeadsHome) {
         road.press(*road.shell()->pauseDialog(), "Home");
       }
       EXPECT_TRUE(app.reach("Scenes.landing", 15000));
+    }
+  }
+}
+
+// The silhouettes stand at fixed shares of the screen, the unicorn at its middle at the
+// interface scale: on both shapes of screen each silhouette's centre lies on her picture.
+TEST(WashingRoad, EverySilhouetteLandsOnTheUnicorn) {
+  for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Road road;
+    auto& app = road.app;
+    app.launch({.windowWidth = w, .windowHeight = h});
+    app.g().Director->animateBottomTo(game::kWashingScene);
+    ASSERT_TRUE(app.reach(game::kWashingScene));
+    auto* washing = static_cast<game::washing::Cleaning*>(road.shell()->game().get());
+    app.h().advance(600);
+    washing->tool()->isVisible = false;
+    for (auto& item : washing->unicorn()->children()) item->isVisible = item == washing->unicorn()->unicornImage;
+    const auto with = testing_support::shoot(app.h(), "pony/silhouettes-with");
+    washing->unicorn()->isVisible = false;
+    const auto without = testing_support::shoot(app.h(), "pony/silhouettes-without");
+    ASSERT_FALSE(with.empty() || without.empty());
+    const engine::Rect screen = game::actualContent();
+    for (const auto& item : game::washing::Accessories::items()) {
+      const engine::Point c =
+          washing->localToContent(item.designX / game::washing::Accessories::kDesignWidth * screen.width(),
+                                  item.designY / game::washing::Accessories::kDesignHeight * screen.height());
+      EXPECT_FALSE(testing_support::near(with.at(c), without.at(c), 10)) << item.frame << " misses her";
     }
   }
 }
