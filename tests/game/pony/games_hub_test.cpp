@@ -3,9 +3,16 @@
 // screen, the title and the events it logs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/tweens.h"
+#include "game/kit/screen_area.h"
+#include "game/kit/widgets/styled_text.h"
 #include "game/pony/games_hub.h"
 #include "support/game_app.h"
+#include "support/resource_mirror.h"
 
 namespace {
 
@@ -100,6 +107,33 @@ TEST(GamesHub, CardsStandWiderApartOnAWideScreenAndTheTitleStandsAboveThem) {
     ASSERT_TRUE(title);
     EXPECT_LT(title->contentBounds().yMax, a->contentBounds().yMin);
     EXPECT_TRUE(app.h().find("footer"));
+  }
+}
+
+TEST(GamesHub, ALongTitleShrinksToEightTenthsOfTheScreenKeepingItsShape) {
+  const struct {
+    const char* title;
+    bool shrinks;
+  } cases[] = {{"Pony Games", false}, {"The Very Best Pony Games For Every Little Rider In The Meadow", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    GameApp app;
+    std::ifstream in(std::string(QUORVEL_RESOURCES_DIR) + "/Assets/Quorvel/settings.json");
+    auto settings = nlohmann::json::parse(in);
+    settings["titles"]["English"] = c.title;
+    app.launch({.resourceDir = testsupport::mirrorResources(app.dir().path() / "resources",
+                                                            {{"Assets/Quorvel/settings.json", settings.dump()}})});
+    openHub(app);
+    auto title = app.h().find("title");
+    ASSERT_TRUE(title);
+    const double width = title->contentBounds().width(), screen = game::actualContent().width();
+    if (c.shrinks) {
+      EXPECT_NEAR(title->xScale.get() * static_cast<game::StyledText&>(*title).mainText->width(), 0.8 * screen, 1e-6);
+      EXPECT_EQ(title->xScale.get(), title->yScale.get());
+    } else {
+      EXPECT_EQ(title->xScale.get(), 1);
+      EXPECT_LT(width, 0.8 * screen);
+    }
   }
 }
 

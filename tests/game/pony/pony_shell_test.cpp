@@ -4,7 +4,10 @@
 // break when one is ready, and the completed dialog of the game's end.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/anim/tweens.h"
+#include "engine/platform/system_facts.h"
 #include "game/pony/pony_shell.h"
 #include "game/pony/washing/washing_game.h"
 #include "game/services/leave_game.h"
@@ -154,6 +157,29 @@ TEST(PonyShell, LeavingStopsTheScenesWorkButNotTheMoveOut) {
   s.app.h().frames(3);
   EXPECT_EQ(engine::tweens().countOwnedBy(show), 0u);
   EXPECT_TRUE(s.app.reach("Scenes.landing"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PonyShell, OnAWideIPhoneTheBackButtonAndTheFirstToolStandFurtherIn) {
+  std::map<std::string, engine::Point> tools;
+  for (const char* platform : {"iOS", "Linux"}) {
+    SCOPED_TRACE(platform);
+    GameApp app;
+    auto& g = app.launch({.windowWidth = 1600, .windowHeight = 768});
+    app.h().app().service<engine::SystemFacts>().setPlatform(platform, "1");
+    g.Director->animateBottomTo(game::kWashingScene);
+    ASSERT_TRUE(app.reach(game::kWashingScene));
+    auto* shell = dynamic_cast<PonyShellScene*>(app.h().scenes().scene(game::kWashingScene));
+    EXPECT_EQ(app.h().find("back button")->x.get(), std::string(platform) == "iOS" ? 30 : 10);
+    const auto& tool = *shell->game()->findByName("blower");
+    tools[platform] = {tool.x, tool.y};
+  }
+  EXPECT_EQ(tools["Linux"].x, 100);
+  EXPECT_EQ(tools["iOS"].x - tools["Linux"].x, 100);
+  EXPECT_EQ(tools["Linux"].y - tools["iOS"].y, 50);
 }
 
 }  // namespace
