@@ -26,7 +26,7 @@
 
 namespace {
 
-using game::washing::Cleaning;
+using game::washing::WashingGame;
 
 double threadCpuMs() {
   timespec t{};
@@ -41,7 +41,7 @@ engine::Point centreOf(const engine::DisplayObject& o) {
 
 struct Bench {
   engine::Harness h{{.windowWidth = 1024, .windowHeight = 768}};
-  Cleaning* game = nullptr;
+  WashingGame* game = nullptr;
   bool step = false;  // the finger's sway, side to side
 
   bool open() {
@@ -50,7 +50,7 @@ struct Bench {
     game::startup(h.app(), {.firstScene = game::kWashingScene});
     h.settle();
     auto* shell = dynamic_cast<game::PonyShellScene*>(h.scenes().scene(game::kWashingScene));
-    game = shell ? static_cast<Cleaning*>(shell->game().get()) : nullptr;
+    game = shell ? static_cast<WashingGame*>(shell->game().get()) : nullptr;
     h.advance(500);
     return game && game->tool();
   }
@@ -61,7 +61,7 @@ struct Bench {
   }
   // One move of the held tool towards the next item of its stage, swaying a little.
   void sweep() {
-    const auto kind = Cleaning::stageInfo(game->stage()).kind;
+    const auto kind = WashingGame::stageInfo(game->stage()).kind;
     const auto& items = game->unicorn()->items(kind);
     engine::Point aim = items.empty() ? centreOf(*game->unicorn()->unicornImage) : centreOf(*items.front());
     aim.x += (step = !step) ? 15 : -15;
@@ -73,7 +73,7 @@ struct Bench {
     while (game->stage() < stage) {
       const engine::Point p = toolAt();
       h.touchBegan(p.x, p.y);
-      const auto kind = Cleaning::stageInfo(game->stage()).kind;
+      const auto kind = WashingGame::stageInfo(game->stage()).kind;
       for (int i = 0; i < 800 && !game->unicorn()->ended(kind); ++i) {
         sweep();
         h.advance(520);

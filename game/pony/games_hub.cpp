@@ -21,7 +21,7 @@ namespace {
 
 struct HubRun {
   explicit HubRun(engine::App&) {}
-  bool breathed = false;  // the documented "sefte"
+  bool breathed = false;
 };
 
 }  // namespace
@@ -92,14 +92,15 @@ void GamesHub::buildCards() {
 
 void GamesHub::breathe(const engine::ObjectPtr& card, double scale) {
   using engine::Prop;
-  engine::playSequence(card, {.steps = {{.to = {{Prop::XScale, scale + kBreath}, {Prop::YScale, scale + kBreath}},
-                                         .time = kBreathMs,
-                                         .transition = "outBack"},
-                                        {.to = {{Prop::XScale, scale}, {Prop::YScale, scale}},
-                                         .time = kBreathMs,
-                                         .transition = "outExpo"}},
-                              .onComplete = [this, scale](engine::DisplayObject& o) { breathe(o.shared_from_this(), scale); },
-                              .owner = token()});
+  engine::playSequence(card,
+                       {.steps = {{.to = {{Prop::XScale, scale + kBreath}, {Prop::YScale, scale + kBreath}},
+                                   .time = kBreathMs,
+                                   .transition = "outBack"},
+                                  {.to = {{Prop::XScale, scale}, {Prop::YScale, scale}},
+                                   .time = kBreathMs,
+                                   .transition = "outExpo"}},
+                        .onComplete = [this, scale](engine::DisplayObject& o) { breathe(o.shared_from_this(), scale); },
+                        .owner = token()});
 }
 
 void GamesHub::buildTitle() {

@@ -15,7 +15,7 @@ const std::vector<PonyShellRow>& ponyShells() {
       {.scene = kFeedingScene},
       {.scene = kRunningScene},
       {.scene = kJumpingScene},
-      {.scene = kWashingScene, .construct = &washing::Cleaning::constructForShell},
+      {.scene = kWashingScene, .construct = &washing::WashingGame::constructForShell},
       {.scene = kRacingScene},
   };
   return shells;

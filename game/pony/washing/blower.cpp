@@ -16,8 +16,8 @@ namespace {
 int rnd(int a, int b) { return engine::rng().randint(a, b); }
 }  // namespace
 
-std::shared_ptr<Wind> Wind::construct(const KitSheet& sheet, double globalScale, engine::OwnerToken owner) {
-  auto t = std::make_shared<Wind>();
+std::shared_ptr<Blower> Blower::construct(const KitSheet& sheet, double globalScale, engine::OwnerToken owner) {
+  auto t = std::make_shared<Blower>();
   t->name = "blower";
   t->setUp(sheet, {.loop = "wind", .throttleMs = 500}, globalScale, owner);
   t->image_ = t->addImage("blow");
@@ -33,9 +33,9 @@ std::shared_ptr<Wind> Wind::construct(const KitSheet& sheet, double globalScale,
   return t;
 }
 
-void Wind::animate() { flicker(); }
+void Blower::animate() { flicker(); }
 
-void Wind::flicker() {
+void Blower::flicker() {
   stream_->isVisible = true;
   const double s = rnd(70, 90) / 100.0, a = rnd(10, 30) / 100.0;
   engine::playSequence(stream_, {.steps = {{.to = {{Prop::XScale, s}, {Prop::Alpha, a}}, .time = kStepMs,
@@ -50,17 +50,17 @@ void Wind::flicker() {
                                  .owner = owner_});
 }
 
-void Wind::stopAnimate() {
+void Blower::stopAnimate() {
   engine::tweens().cancel(*stream_);
   stream_->setAlpha(0);
 }
 
-void Wind::puffs() {
+void Blower::puffs() {
   puff(0);
   puff(75);
 }
 
-void Wind::puff(double delayMs) {
+void Blower::puff(double delayMs) {
   engine::Group* into = game();
   if (!into) return;
   auto p = centredImage(*sheet_, into, "blow-p" + std::to_string(rnd(1, 3)));

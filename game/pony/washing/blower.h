@@ -5,10 +5,10 @@
 
 namespace game::washing {
 
-class Wind : public WashingTool {
+class Blower : public WashingTool {
  public:
   static constexpr double kStreamX = 45, kStreamY = -10, kStepMs = 150;
-  static std::shared_ptr<Wind> construct(const KitSheet& sheet, double globalScale, engine::OwnerToken owner);
+  static std::shared_ptr<Blower> construct(const KitSheet& sheet, double globalScale, engine::OwnerToken owner);
   void animate() override;
   void stopAnimate() override;
   const std::shared_ptr<engine::Image>& stream() const { return stream_; }

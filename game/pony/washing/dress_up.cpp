@@ -27,14 +27,15 @@ void playSingle(const std::string& name) {
 
 }  // namespace
 
-const std::array<Accessories::Item, 3>& Accessories::items() {
-  static const std::array<Item, 3> list{{{"uacc1", 406, 328, 0, 0}, {"uacc3", 407, 253, 0, -20}, {"uacc2", 334, 97, 10, -30}}};
+const std::array<DressUp::Item, 3>& DressUp::items() {
+  static const std::array<Item, 3> list{
+      {{"uacc1", 406, 328, 0, 0}, {"uacc3", 407, 253, 0, -20}, {"uacc2", 334, 97, 10, -30}}};
   return list;
 }
 
-std::shared_ptr<Accessories> Accessories::construct(const KitSheet& sheet, double w, double h, double globalScale,
+std::shared_ptr<DressUp> DressUp::construct(const KitSheet& sheet, double w, double h, double globalScale,
                                                     engine::OwnerToken owner) {
-  auto s = std::make_shared<Accessories>();
+  auto s = std::make_shared<DressUp>();
   s->name = "dress-up";
   s->sheet_ = &sheet;
   s->owner_ = owner;
@@ -53,7 +54,7 @@ std::shared_ptr<Accessories> Accessories::construct(const KitSheet& sheet, doubl
     a.image = centredImage(sheet, s.get(), a.item->frame);
     a.image->name = std::string("accessory ") + a.item->frame;
     a.image->isVisible = false;
-    Accessories* self = s.get();
+    DressUp* self = s.get();
     a.listener = a.image->addTouchListener([self, &a](engine::TouchEvent& e) { return self->onTouch(a, e); });
   }
   s->panel_ = engine::Image::construct(s.get(), kPanelImage, kPanelSize * globalScale, kPanelSize * globalScale);
@@ -64,11 +65,11 @@ std::shared_ptr<Accessories> Accessories::construct(const KitSheet& sheet, doubl
   return s;
 }
 
-void Accessories::bringNext(double delayMs) {
+void DressUp::bringNext(double delayMs) {
   engine::later(delayMs, [this] { comeIn(); }, owner_);
 }
 
-void Accessories::comeIn() {
+void DressUp::comeIn() {
   if (++count_ > 3) {
     onAccessoriesEnd.emit();
     return;
@@ -91,7 +92,7 @@ void Accessories::comeIn() {
                                 .owner = owner_});
 }
 
-bool Accessories::onTouch(Accessory& a, engine::TouchEvent& e) {
+bool DressUp::onTouch(Accessory& a, engine::TouchEvent& e) {
   if (!owner_.alive() || a.placed) return false;
   auto& input = globals().app.service<engine::Input>();
   switch (e.phase) {
@@ -130,7 +131,7 @@ bool Accessories::onTouch(Accessory& a, engine::TouchEvent& e) {
   return true;
 }
 
-void Accessories::place(Accessory& a) {
+void DressUp::place(Accessory& a) {
   playKitEffect("click");
   a.image->removeTouchListener(a.listener);
   a.held = false;
@@ -146,7 +147,7 @@ void Accessories::place(Accessory& a) {
   bringNext(kNextMs);
 }
 
-void Accessories::showPanel() {
+void DressUp::showPanel() {
   playKitEffect("circle-come");
   engine::tweens().to(panel_, {.props = {{Prop::X, panelHome().x}, {Prop::Y, panelHome().y}},
                                .time = 400,
@@ -154,7 +155,7 @@ void Accessories::showPanel() {
                                .owner = owner_});
 }
 
-void Accessories::hidePanel() {
+void DressUp::hidePanel() {
   engine::tweens().to(panel_, {.props = {{Prop::X, panelHidden().x}, {Prop::Y, panelHidden().y}},
                                .time = 400,
                                .transition = "outExpo",

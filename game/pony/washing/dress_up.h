@@ -19,7 +19,7 @@ struct TouchEvent;
 
 namespace game::washing {
 
-class Accessories : public engine::Group {
+class DressUp : public engine::Group {
  public:
   static constexpr double kDesignWidth = 864, kDesignHeight = 486;
   static constexpr double kSnapDistance = 10, kNextMs = 1000, kPanelSize = 167.2;
@@ -32,7 +32,7 @@ class Accessories : public engine::Group {
   static const std::array<Item, 3>& items();
 
   // Over a screen of w by h; the first accessory comes at once.
-  static std::shared_ptr<Accessories> construct(const KitSheet& sheet, double w, double h, double globalScale,
+  static std::shared_ptr<DressUp> construct(const KitSheet& sheet, double w, double h, double globalScale,
                                                 engine::OwnerToken owner);
 
   engine::Signal<> onAccessoriesEnd;

@@ -8,8 +8,8 @@ namespace game::washing {
 
 using engine::Prop;
 
-std::shared_ptr<ProgressIndicator> ProgressIndicator::construct(const KitSheet& sheet, engine::OwnerToken owner) {
-  auto bar = std::make_shared<ProgressIndicator>();
+std::shared_ptr<WashingBar> WashingBar::construct(const KitSheet& sheet, engine::OwnerToken owner) {
+  auto bar = std::make_shared<WashingBar>();
   bar->name = "washing bar";
   bar->sheet_ = &sheet;
   bar->owner_ = owner;
@@ -29,7 +29,7 @@ std::shared_ptr<ProgressIndicator> ProgressIndicator::construct(const KitSheet& 
   return bar;
 }
 
-void ProgressIndicator::setIcon(const std::string& frame) {
+void WashingBar::setIcon(const std::string& frame) {
   if (icon_) icon_->removeSelf();
   pulsed_ = false;
   icon_ = centredImage(*sheet_, this, frame);
@@ -38,7 +38,7 @@ void ProgressIndicator::setIcon(const std::string& frame) {
   icon_->y = -10 + icon_->height() / 2;
 }
 
-void ProgressIndicator::setPC(double f) {
+void WashingBar::setPC(double f) {
   const double w = base_->width() * f;
   engine::tweens().cancel(*container_);
   engine::tweens().to(container_, {.props = {{Prop::Width, w}}, .time = kMoveMs, .owner = owner_});
@@ -55,7 +55,7 @@ void ProgressIndicator::setPC(double f) {
   }
 }
 
-void ProgressIndicator::hide() {
+void WashingBar::hide() {
   engine::tweens().to(*this, {.props = {{Prop::Alpha, 0}}, .time = kHideMs, .owner = owner_});
 }
 

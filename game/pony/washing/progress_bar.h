@@ -12,11 +12,11 @@
 
 namespace game::washing {
 
-class ProgressIndicator : public engine::Group {
+class WashingBar : public engine::Group {
  public:
   static constexpr double kFillX = 1.5, kFillY = 1, kStartWidth = 100, kMoveMs = 100, kHideMs = 600;
   // At (0, 0), unscaled; the caller places and scales it.
-  static std::shared_ptr<ProgressIndicator> construct(const KitSheet& sheet, engine::OwnerToken owner);
+  static std::shared_ptr<WashingBar> construct(const KitSheet& sheet, engine::OwnerToken owner);
 
   // The icon there is goes; a new one of the frame stands on the fill's current end.
   void setIcon(const std::string& frame);

@@ -16,8 +16,8 @@ namespace {
 int rnd(int a, int b) { return engine::rng().randint(a, b); }
 }  // namespace
 
-std::shared_ptr<Rain> Rain::construct(const KitSheet& sheet, double globalScale, engine::OwnerToken owner) {
-  auto t = std::make_shared<Rain>();
+std::shared_ptr<RainCloud> RainCloud::construct(const KitSheet& sheet, double globalScale, engine::OwnerToken owner) {
+  auto t = std::make_shared<RainCloud>();
   t->name = "rain cloud";
   t->setUp(sheet, {.loop = "rain", .throttleMs = 200}, globalScale, owner);
   t->image_ = t->addImage("rain");
@@ -29,13 +29,13 @@ std::shared_ptr<Rain> Rain::construct(const KitSheet& sheet, double globalScale,
   return t;
 }
 
-void Rain::animate() {
+void RainCloud::animate() {
   startPulse(image_, baseScale_, {5, 12}, owner_, [this] { rain(); });
 }
 
-void Rain::stopAnimate() { stopPulse(*image_); }
+void RainCloud::stopAnimate() { stopPulse(*image_); }
 
-void Rain::rain() {
+void RainCloud::rain() {
   engine::Group* into = game();
   if (!into) return;
   // Half the cloud's frame, unscaled, either way.

@@ -5,9 +5,9 @@
 
 namespace game::washing {
 
-class Rain : public WashingTool {
+class RainCloud : public WashingTool {
  public:
-  static std::shared_ptr<Rain> construct(const KitSheet& sheet, double globalScale, engine::OwnerToken owner);
+  static std::shared_ptr<RainCloud> construct(const KitSheet& sheet, double globalScale, engine::OwnerToken owner);
   void animate() override;
   void stopAnimate() override;
   // Four drops from under the cloud, 75 ms apart.

@@ -15,7 +15,7 @@
 
 namespace game::washing {
 
-const Cleaning::Stage& Cleaning::stageInfo(int stage) {
+const WashingGame::Stage& WashingGame::stageInfo(int stage) {
   static const Stage stages[] = {{ItemKind::Leaves, 1000, "bar-blow"},
                                  {ItemKind::Stains, 2000, "bar-sponge"},
                                  {ItemKind::Foam, 1000, "bar-rain"},
@@ -23,14 +23,14 @@ const Cleaning::Stage& Cleaning::stageInfo(int stage) {
   return stages[std::clamp(stage, 1, 4) - 1];
 }
 
-std::shared_ptr<PonyGame> Cleaning::constructForShell() {
+std::shared_ptr<PonyGame> WashingGame::constructForShell() {
   const engine::Rect area = actualContent();
   return construct(area.width(), area.height());
 }
 
-std::shared_ptr<Cleaning> Cleaning::construct(double w, double h) {
+std::shared_ptr<WashingGame> WashingGame::construct(double w, double h) {
   auto& g = globals();
-  auto game = std::make_shared<Cleaning>();
+  auto game = std::make_shared<WashingGame>();
   game->name = "washing game";
   game->w_ = w, game->h_ = h;
   game->globalScale_ = g.globalScale;
@@ -41,10 +41,10 @@ std::shared_ptr<Cleaning> Cleaning::construct(double w, double h) {
   game->unicorn_ = WashingUnicorn::construct(game->sheet_, g.globalScale, h, game->life_.token());
   game->insert(game->unicorn_);
   game->unicorn_->x = 0.5 * w, game->unicorn_->y = 0.5 * h;
-  Cleaning* self = game.get();
+  WashingGame* self = game.get();
   game->unicorn_->onKindEnd.connect(game->life_, [self](ItemKind kind) { self->stageEnded(kind); });
 
-  game->bar_ = ProgressIndicator::construct(game->sheet_, game->life_.token());
+  game->bar_ = WashingBar::construct(game->sheet_, game->life_.token());
   game->insert(game->bar_);
   game->bar_->xScale = game->bar_->yScale = kBarScale;
   game->bar_->x = 0.25 * w, game->bar_->y = 30;
@@ -54,19 +54,19 @@ std::shared_ptr<Cleaning> Cleaning::construct(double w, double h) {
   return game;
 }
 
-Cleaning::~Cleaning() = default;
+WashingGame::~WashingGame() = default;
 
-WashingToolPtr Cleaning::makeTool(int stage) {
+WashingToolPtr WashingGame::makeTool(int stage) {
   const engine::OwnerToken owner = life_.token();
   switch (stage) {
-    case 1: return Wind::construct(sheet_, globalScale_, owner);
+    case 1: return Blower::construct(sheet_, globalScale_, owner);
     case 2: return Sponge::construct(sheet_, globalScale_, owner);
-    case 3: return Rain::construct(sheet_, globalScale_, owner);
+    case 3: return RainCloud::construct(sheet_, globalScale_, owner);
     default: return Sun::construct(sheet_, globalScale_, owner);
   }
 }
 
-void Cleaning::startStage(int stage) {
+void WashingGame::startStage(int stage) {
   stage_ = stage;
   if (stage > 4) {
     startDressUp();
@@ -92,7 +92,7 @@ void Cleaning::startStage(int stage) {
   tool_ = tool;
 }
 
-void Cleaning::stageEnded(ItemKind kind) {
+void WashingGame::stageEnded(ItemKind kind) {
   if (stage_ < 1 || stage_ > 4 || kind != stageInfo(stage_).kind || !tool_) return;
   WashingToolPtr tool = tool_;
   // From now on the tool checks nothing and starts or stops no automatic removal; the
@@ -103,7 +103,7 @@ void Cleaning::stageEnded(ItemKind kind) {
   tool->released.connect(life_, [this, tool] { vanish(tool); });
 }
 
-void Cleaning::vanish(const WashingToolPtr& tool) {
+void WashingGame::vanish(const WashingToolPtr& tool) {
   if (auto& s = globals().sound_controls) s->play_effect_single("vanish");
   tool->explodeOut();
   // A tween on the tool itself: a grab within the 700 ms stops it, and the next release
@@ -121,23 +121,23 @@ void Cleaning::vanish(const WashingToolPtr& tool) {
                              .owner = life_.token()});
 }
 
-void Cleaning::startDressUp() {
-  dressUp_ = Accessories::construct(sheet_, w_, h_, globalScale_, life_.token());
+void WashingGame::startDressUp() {
+  dressUp_ = DressUp::construct(sheet_, w_, h_, globalScale_, life_.token());
   insert(dressUp_);
   dressUp_->onAccessoriesEnd.connect(life_, [this] { finish(); });
   bar_->hide();
 }
 
-void Cleaning::finish() {
+void WashingGame::finish() {
   if (auto& s = globals().sound_controls) s->play_effect("aplause");
   leadIn_ = globals().Overlay->overlayAndWait(kLeadInMs, [this] { launchFireworks(); }, true, life_.token());
 }
 
-void Cleaning::launchFireworks() {
+void WashingGame::launchFireworks() {
   finaleEnd_ = Fireworks::launch(*this, w_, h_, [this] { onGameEnd.emit(kScore); }, life_.token());
 }
 
-void Cleaning::clean() {
+void WashingGame::clean() {
   if (cleaned_) return;
   cleaned_ = true;
   for (auto* wait : {&leadIn_, &finaleEnd_})

@@ -21,7 +21,7 @@
 
 namespace game::washing {
 
-class Cleaning : public PonyGame {
+class WashingGame : public PonyGame {
  public:
   static constexpr int kStages = 5;
   static constexpr double kStageChangeMs = 700, kLeadInMs = 2000, kBarScale = 1.25;
@@ -35,9 +35,9 @@ class Cleaning : public PonyGame {
   static const Stage& stageInfo(int stage);  // 1 to 4
 
   // Builds the game over the screen of w by h and starts the first stage.
-  static std::shared_ptr<Cleaning> construct(double w, double h);
+  static std::shared_ptr<WashingGame> construct(double w, double h);
   static std::shared_ptr<PonyGame> constructForShell();
-  ~Cleaning() override;
+  ~WashingGame() override;
 
   void clean() override;
 
@@ -45,8 +45,8 @@ class Cleaning : public PonyGame {
   int stage() const { return stage_; }
   const std::shared_ptr<WashingUnicorn>& unicorn() const { return unicorn_; }
   const WashingToolPtr& tool() const { return tool_; }
-  const std::shared_ptr<ProgressIndicator>& bar() const { return bar_; }
-  const std::shared_ptr<Accessories>& dressUp() const { return dressUp_; }
+  const std::shared_ptr<WashingBar>& bar() const { return bar_; }
+  const std::shared_ptr<DressUp>& dressUp() const { return dressUp_; }
   int toolsBuilt() const { return toolsBuilt_; }
   bool cleaned() const { return cleaned_; }
 
@@ -65,9 +65,9 @@ class Cleaning : public PonyGame {
   int stage_ = 0, toolsBuilt_ = 0;
   bool cleaned_ = false;
   std::shared_ptr<WashingUnicorn> unicorn_;
-  std::shared_ptr<ProgressIndicator> bar_;
+  std::shared_ptr<WashingBar> bar_;
   WashingToolPtr tool_;
-  std::shared_ptr<Accessories> dressUp_;
+  std::shared_ptr<DressUp> dressUp_;
   std::shared_ptr<TimedWait> leadIn_, finaleEnd_;
 };
 

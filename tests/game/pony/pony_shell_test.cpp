@@ -116,11 +116,11 @@ TEST(PonyShell, HomeAndReplayGoThroughTheAdvertBreakOnlyWhenOneIsReady) {
     s.press(*s.scene()->pauseDialog(), c.button);
     s.app.h().frames(2);
     EXPECT_EQ(s.advertBreakShown(), c.ads);
-    auto* old = static_cast<game::washing::Cleaning*>(first.get());
+    auto* old = static_cast<game::washing::WashingGame*>(first.get());
     ASSERT_TRUE(s.app.reach(c.lands, 15000));
     EXPECT_TRUE(old->cleaned());
     if (std::string(c.lands) == game::kWashingScene) {
-      auto* again = static_cast<game::washing::Cleaning*>(s.scene()->game().get());
+      auto* again = static_cast<game::washing::WashingGame*>(s.scene()->game().get());
       ASSERT_TRUE(again);
       EXPECT_NE(again, old);
       EXPECT_EQ(again->stage(), 1);

@@ -12,13 +12,13 @@
 
 namespace {
 
-using game::washing::Accessories;
+using game::washing::DressUp;
 
 struct Stage {
   testsupport::GameApp app{testsupport::GameApp::Launch{.bare = true}};
   engine::Owner owner;
   game::KitSheet sheet = game::loadGameSheet(game::washing::kSheet);
-  std::shared_ptr<Accessories> s = Accessories::construct(sheet, 1024, 768, 1, owner.token());
+  std::shared_ptr<DressUp> s = DressUp::construct(sheet, 1024, 768, 1, owner.token());
   int ends = 0;
   Stage() {
     app.stage().insert(s);
@@ -26,7 +26,7 @@ struct Stage {
     app.h().advance(1000);  // the first has grown in
   }
   engine::Harness& h() { return app.h(); }
-  const Accessories::Accessory& waiting() { return s->accessories()[size_t(s->broughtIn() - 1)]; }
+  const DressUp::Accessory& waiting() { return s->accessories()[size_t(s->broughtIn() - 1)]; }
   engine::Point at(const engine::DisplayObject& o) { return {o.x, o.y}; }
 };
 

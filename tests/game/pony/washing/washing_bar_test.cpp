@@ -10,13 +10,13 @@
 
 namespace {
 
-using game::washing::ProgressIndicator;
+using game::washing::WashingBar;
 
 struct Bar {
   testsupport::GameApp app{testsupport::GameApp::Launch{.bare = true}};
   engine::Owner owner;
   game::KitSheet sheet = game::loadGameSheet(game::washing::kSheet);
-  std::shared_ptr<ProgressIndicator> bar = ProgressIndicator::construct(sheet, owner.token());
+  std::shared_ptr<WashingBar> bar = WashingBar::construct(sheet, owner.token());
   double biggest = 0;
   Bar() {
     app.stage().insert(bar);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using game::washing::Cleaning;
+using game::washing::WashingGame;
 using game::washing::ItemKind;
 using washingtest::loopsPlaying;
 using washingtest::Washing;
@@ -172,7 +172,7 @@ TEST(WashingGame, CleanDropsTheWashingSheetAndKeepsTheEffectsSheet) {
   washingBefore->injectSpriteData({{.name = "left over", .frames = {1}, .time = 100}});
   EXPECT_TRUE(fxBefore->getSequenceData()) << "the tools wrote their burst into it";
   w.owned->clean();
-  auto next = game::washing::Cleaning::construct(1024, 768);
+  auto next = game::washing::WashingGame::construct(1024, 768);
   const auto washingAfter = game::SheetDescriptor::load("Assets/Tuvenna/Games/Cleaning/Cleaning");
   EXPECT_NE(washingAfter, washingBefore);
   EXPECT_FALSE(washingAfter->getSequenceData());

@@ -31,7 +31,7 @@ struct Road {
     if (!app.reach(game::kGamesHubScene)) return false;
     if (!app.h().tapOn(std::string("card ") + game::kWashingScene)) return false;
     if (!app.reach(game::kWashingScene)) return false;
-    player.game = static_cast<game::washing::Cleaning*>(shell()->game().get());
+    player.game = static_cast<game::washing::WashingGame*>(shell()->game().get());
     return player.game != nullptr;
   }
   void press(const game::GameDialog& d, const std::string& section) {
@@ -76,7 +76,7 @@ TEST(WashingRoad, FromTheHubThroughEveryStageToTheStarsThenReplayAndHome) {
     app.h().frames(2);
     EXPECT_EQ(app.h().scenes().overlayName() == game::kAdvertBreakScene, ads && g.ads->hasInterstitial());
     ASSERT_TRUE(app.reach(game::kWashingScene, 15000));
-    auto* again = static_cast<game::washing::Cleaning*>(road.shell()->game().get());
+    auto* again = static_cast<game::washing::WashingGame*>(road.shell()->game().get());
     ASSERT_TRUE(again);
     EXPECT_NE(again, first);
     EXPECT_EQ(again->stage(), 1);
@@ -141,7 +141,7 @@ TEST(WashingRoad, AMissingSheetOrPictureSaysSoOnceAndTheSceneStillLeadsHome) {
       ASSERT_TRUE(app.reach(game::kWashingScene));
       app.h().advance(500);
       if (c.sound) {
-        road.player = {&app.h(), static_cast<game::washing::Cleaning*>(road.shell()->game().get())};
+        road.player = {&app.h(), static_cast<game::washing::WashingGame*>(road.shell()->game().get())};
         road.player.grab();  // the loop is asked for when the blower is held
         app.h().frames(2);
         road.player.letGo();
@@ -171,7 +171,7 @@ TEST(WashingRoad, EverySilhouetteLandsOnTheUnicorn) {
     app.launch({.windowWidth = w, .windowHeight = h});
     app.g().Director->animateBottomTo(game::kWashingScene);
     ASSERT_TRUE(app.reach(game::kWashingScene));
-    auto* washing = static_cast<game::washing::Cleaning*>(road.shell()->game().get());
+    auto* washing = static_cast<game::washing::WashingGame*>(road.shell()->game().get());
     app.h().advance(600);
     washing->tool()->isVisible = false;
     for (auto& item : washing->unicorn()->children()) item->isVisible = item == washing->unicorn()->unicornImage;
@@ -180,10 +180,10 @@ TEST(WashingRoad, EverySilhouetteLandsOnTheUnicorn) {
     const auto without = testing_support::shoot(app.h(), "pony/silhouettes-without");
     ASSERT_FALSE(with.empty() || without.empty());
     const engine::Rect screen = game::actualContent();
-    for (const auto& item : game::washing::Accessories::items()) {
+    for (const auto& item : game::washing::DressUp::items()) {
       const engine::Point c =
-          washing->localToContent(item.designX / game::washing::Accessories::kDesignWidth * screen.width(),
-                                  item.designY / game::washing::Accessories::kDesignHeight * screen.height());
+          washing->localToContent(item.designX / game::washing::DressUp::kDesignWidth * screen.width(),
+                                  item.designY / game::washing::DressUp::kDesignHeight * screen.height());
       EXPECT_FALSE(testing_support::near(with.at(c), without.at(c), 10)) << item.frame << " misses her";
     }
   }
@@ -202,11 +202,11 @@ TEST(WashingRoad, Screenshots) {
     ASSERT_TRUE(app.h().tapOn(std::string("card ") + game::kWashingScene));
     ASSERT_TRUE(app.reach(game::kWashingScene));
     auto& p = road.player;
-    p = {&app.h(), static_cast<game::washing::Cleaning*>(road.shell()->game().get())};
+    p = {&app.h(), static_cast<game::washing::WashingGame*>(road.shell()->game().get())};
     for (int stage = 1; stage <= 4; ++stage) {
       app.h().advance(500);
       p.grab();
-      const auto kind = game::washing::Cleaning::stageInfo(stage).kind;
+      const auto kind = game::washing::WashingGame::stageInfo(stage).kind;
       for (int i = 0; i < 4; ++i) {
         const auto& items = p.game->unicorn()->items(kind);
         p.moveTo(p.toolFor(items.empty() ? p.unicornAt() : centreOf(*items.front())));

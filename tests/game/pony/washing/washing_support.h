@@ -22,7 +22,8 @@ inline engine::Point centreOf(const engine::DisplayObject& o) {
 inline std::vector<std::string> loopsPlaying(const engine::FakeAudioBackend& audio) {
   std::vector<std::string> out;
   for (int c = 1; c <= engine::AudioBackend::kChannels; ++c)
-    if (audio.playing(c) && audio.channel(c).loops < 0 && audio.channel(c).path.find("Games/Cleaning/") != std::string::npos)
+    if (audio.playing(c) && audio.channel(c).loops < 0 &&
+        audio.channel(c).path.find("Games/Cleaning/") != std::string::npos)
       out.push_back(audio.channel(c).path);
   return out;
 }
@@ -30,7 +31,7 @@ inline std::vector<std::string> loopsPlaying(const engine::FakeAudioBackend& aud
 // A child's finger on a washing game, wherever the game stands.
 struct Player {
   engine::Harness* harness = nullptr;
-  game::washing::Cleaning* game = nullptr;
+  game::washing::WashingGame* game = nullptr;
 
   engine::Harness& h() { return *harness; }
   game::washing::WashingTool& tool() { return *game->tool(); }
@@ -47,7 +48,7 @@ struct Player {
   // Sweeps the hit area over the items left of the stage's kind, one reported move at a
   // time, until the stage's end; answers whether it ended.
   bool scrubToEnd(int limit = 400) {
-    const auto kind = game::washing::Cleaning::stageInfo(game->stage()).kind;
+    const auto kind = game::washing::WashingGame::stageInfo(game->stage()).kind;
     for (int i = 0; i < limit; ++i) {
       const auto& items = game->unicorn()->items(kind);
       moveTo(toolFor(items.empty() ? unicornAt() : centreOf(*items.front())));
@@ -93,11 +94,11 @@ struct Player {
 
 struct Washing : Player {
   testsupport::GameApp app{testsupport::GameApp::Launch{.bare = true}};
-  std::shared_ptr<game::washing::Cleaning> owned;
+  std::shared_ptr<game::washing::WashingGame> owned;
   int ends = 0, score = 0;
 
   Washing() {
-    owned = game::washing::Cleaning::construct(1024, 768);
+    owned = game::washing::WashingGame::construct(1024, 768);
     harness = &app.h();
     game = owned.get();
     app.stage().insert(owned);

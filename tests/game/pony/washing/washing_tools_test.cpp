@@ -32,9 +32,9 @@ struct Bench {
   WashingToolPtr make(int which) {
     WashingToolPtr t;
     switch (which) {
-      case 1: t = Wind::construct(sheet, 1, owner.token()); break;
+      case 1: t = Blower::construct(sheet, 1, owner.token()); break;
       case 2: t = Sponge::construct(sheet, 1, owner.token()); break;
-      case 3: t = Rain::construct(sheet, 1, owner.token()); break;
+      case 3: t = RainCloud::construct(sheet, 1, owner.token()); break;
       default: t = Sun::construct(sheet, 1, owner.token()); break;
     }
     parent->insert(t);
