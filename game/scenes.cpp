@@ -15,6 +15,8 @@
 #include "game/letter_games/shadow_matching/slide_chooser_scene.h"
 #include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
+#include "game/pony/games_hub.h"
+#include "game/pony/pony_shell.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
@@ -74,11 +76,14 @@ const std::vector<Registration>& registrations() {
         scene<MovingShadowsScene>(kMovingShadowsScene),
         scene<SlideChooserScene>(kShadowChooserScene),
         scene<ShadowMatchingScene>(kShadowScene),
+        scene<GamesHub>(kGamesHubScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
         scene<ShellPeriphery>(kShellPeripheryScene, true),
         {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
     };
+    for (const PonyShellRow& row : ponyShells())
+      r.push_back({{row.scene, false}, [&row] { return std::make_unique<PonyShellScene>(row); }});
     return r;
   }();
   return list;

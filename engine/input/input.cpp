@@ -129,6 +129,20 @@ void Input::setTouchesBlocked(bool blocked) {
   touchesBlocked_ = blocked;
 }
 
+void Input::cancelTouches() {
+  std::vector<int> ids;
+  for (auto& [id, t] : touches_)
+    if (!t.ignored) ids.push_back(id);
+  for (int id : ids) {
+    auto it = touches_.find(id);  // a cancel handler may have changed the set
+    if (it == touches_.end() || it->second.ignored) continue;
+    const Touch t = it->second;
+    deliverTouch(TouchPhase::Cancelled, t.x, t.y, id);
+    // The finger is still down: what it does until it lifts reaches nobody.
+    touches_[id] = Touch{t.xStart, t.yStart, true, t.x, t.y, false};
+  }
+}
+
 void Input::handOffFocus(DisplayObject* to, const TouchEvent& current) {
   if (!to) return;
   setFocus(to, current.id);

@@ -49,6 +49,10 @@ class Input {
   // later phases, like those of touches begun while blocked, reach nobody either.
   void setTouchesBlocked(bool blocked);
   bool touchesBlocked() const { return touchesBlocked_; }
+  // The system takes the touches in progress (the window lost the focus): each is
+  // cancelled where it was last seen, to its focus holder or to the objects under it,
+  // and its later phases reach nobody.
+  void cancelTouches();
 
   // Queued and delivered in the next Input phase, in order; coordinates in content units.
   void injectTouch(TouchPhase phase, double x, double y, int id = 0);

@@ -68,7 +68,9 @@ void pumpPlatformEvents(App& app, Input& input) {
       case SDL_APP_WILLENTERBACKGROUND: input.deliverSystem(SystemEventType::Suspend); break;
       case SDL_APP_DIDENTERFOREGROUND: input.deliverSystem(SystemEventType::Resume); break;
       case SDL_WINDOWEVENT:
-        // Focus loss is no suspend: a dialog over the window must not pause the game.
+        // Focus loss is no suspend (a dialog over the window must not pause the game), but
+        // the touches in progress end there: the release will come to another window.
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancelTouches();
         if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) input.deliverSystem(SystemEventType::Suspend);
         if (ev.window.event == SDL_WINDOWEVENT_RESTORED) input.deliverSystem(SystemEventType::Resume);
         break;

@@ -72,8 +72,8 @@ std::shared_ptr<engine::Image> KitSheet::image(engine::Group* parent, std::strin
   if (number && sheet) {
     img = engine::Image::construct(parent, sheet, *number);
   } else {
-    engine::logLine("kit: no frame \"" + std::string(frame) + "\" in " +
-                    (descriptor ? descriptor->origin() : std::string("a missing sheet")));
+    // A missing descriptor was reported once, by its loader.
+    if (descriptor) engine::logLine("kit: no frame \"" + std::string(frame) + "\" in " + descriptor->origin());
     img = engine::Image::construct(parent, engine::TexturePtr{}, 0, 0);
   }
   img->anchorX = 0, img->anchorY = 0;

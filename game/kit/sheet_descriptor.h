@@ -53,7 +53,8 @@ struct KitSheet {
   SheetDescriptorPtr descriptor;
   engine::ImageSheetPtr sheet;
   // An image of a named frame, anchored top-left. An unknown name logs one line and gives
-  // an empty image of no size, so layouts go on.
+  // an empty image of no size, so layouts go on; without a descriptor (its loader said
+  // so once) every image is empty, silently.
   std::shared_ptr<engine::Image> image(engine::Group* parent, std::string_view frame) const;
 };
 

@@ -9,10 +9,13 @@
 #include "engine/anim/frame_listeners.h"
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
+#include "engine/audio/fake_backend.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/jigsaw_chains.h"
 #include "game/dev/shell_periphery.h"
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
-#include "game/dev/jigsaw_chains.h"
+#include "game/pony/games_hub.h"
+#include "game/pony/pony_shell.h"
 #include "game/services/leave_game.h"
 #include "game/shell/info_scene.h"
 #include "game/shell/language_chooser.h"
@@ -50,6 +53,8 @@ const Start kStarts[] = {
     {game::kEffectsShowcaseScene},
     {game::kShellPeripheryScene},
     {game::kJigsawChainsScene},
+    {game::kGamesHubScene},
+    {game::kWashingScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;
@@ -77,6 +82,15 @@ void expectNothingOwnedBy(const engine::OwnerToken& t, const std::string& scene)
   EXPECT_EQ(engine::tweens().countOwnedBy(t), 0u) << scene;
   EXPECT_EQ(engine::frameListeners().countOwnedBy(t), 0u) << scene;
   EXPECT_FALSE(t.alive()) << scene;
+}
+
+// A game's looped sounds end with it: a tool held as the scene went leaves no sound.
+void expectNoToolLoop(const engine::FakeAudioBackend& audio, const std::string& scene) {
+  for (int c = 1; c <= engine::AudioBackend::kChannels; ++c) {
+    if (audio.playing(c) && audio.channel(c).loops < 0) {
+      EXPECT_EQ(audio.channel(c).path.find("/Games/"), std::string::npos) << scene << " left " << audio.channel(c).path;
+    }
+  }
 }
 
 TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
@@ -112,6 +126,7 @@ TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
     }
     if (app.current() != shown && !app.h().scenes().busy()) {
       expectNothingOwnedBy(token, shown);
+      expectNoToolLoop(*app.audio(), shown);
       ++leaves;
       shown = app.current();
       token = shownToken(app);

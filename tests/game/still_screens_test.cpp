@@ -14,6 +14,7 @@
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
 #include "game/letter_games/soup/soup_scene.h"
+#include "game/pony/games_hub.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/scenes.h"
 #include "support/game_app.h"
@@ -25,10 +26,10 @@ using testsupport::GameApp;
 
 // Scenes whose picture never rests (the showcase's loops, the soup's rising bubbles, the
 // shadows gliding across their lanes, the shadow-matching silhouette's pulse while it
-// waits): they present every frame.
+// waits, the games hub's breathing first card): they present every frame.
 bool movesForever(const std::string& scene) {
   return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene || scene == game::kMovingShadowsScene ||
-         scene == game::kShadowScene;
+         scene == game::kShadowScene || scene == game::kGamesHubScene;
 }
 
 // Pixels that differ by more than a step of rounding; none are expected.

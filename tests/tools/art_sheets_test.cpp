@@ -1,5 +1,5 @@
-// Every sprite sheet of the shell, kit and puzzle: frames in their mandated
-// numbers and sizes, inside the sheet image, with exactly doubled "-hd" twins.
+// Every sprite sheet of the shell, kit, puzzle and pony games: frames in their
+// mandated numbers and sizes, inside the sheet image, with exactly doubled "-hd" twins.
 #include <gtest/gtest.h>
 
 #include "tools/art_files.h"
@@ -38,6 +38,22 @@ const std::vector<SheetSpec>& sheets() {
       {"Assets/Images/FX/FX",
        {{"particle-circle", 34, 34}, {"particle-cloud", 59, 40}, {"particle-star-small", 54, 57},
         {"particle-star", 60, 60}}},
+      {"Assets/Tuvenna/Games/Fx/FX",
+       {{"ex1", 96, 96}, {"ex2", 96, 96}, {"ex3", 96, 96}, {"ex4", 96, 96}, {"ex5", 96, 96}, {"ex6", 96, 96},
+        {"ex7", 96, 96}, {"heart", 24, 22}, {"particle-circle", 34, 34}, {"particle-star-small", 40, 42}}},
+      {"Assets/Tuvenna/Games/Cleaning/Cleaning",
+       {{"Unicorn", 372, 368}, {"bar-base", 240, 28}, {"bar-blow", 46, 46}, {"bar-progress", 237, 25},
+        {"bar-rain", 46, 46}, {"bar-sponge", 46, 46}, {"bar-sun", 46, 46}, {"bar-target", 34, 36},
+        {"blow-eff", 160, 44}, {"blow-p1", 44, 32}, {"blow-p2", 44, 32}, {"blow-p3", 44, 32}, {"blow", 96, 80},
+        {"bubble", 32, 32}, {"foam1", 44, 38}, {"foam2", 44, 38}, {"foam3", 44, 38}, {"foam4", 44, 38},
+        {"foam5", 44, 38}, {"foam6", 44, 38}, {"foam7", 44, 38}, {"foam8", 44, 38}, {"foam9", 44, 38},
+        {"leaf-001", 36, 36}, {"leaf-002", 36, 36}, {"leaf-003", 36, 36}, {"leaf-004", 36, 36},
+        {"leaf-005", 36, 36}, {"leaf-006", 36, 36}, {"leaf-007", 36, 36}, {"leaf-008", 36, 36},
+        {"leaf-009", 36, 36}, {"rain-drop1", 16, 22}, {"rain-drop2", 13, 18}, {"rain", 140, 92},
+        {"sponge", 84, 62}, {"stain1", 46, 46}, {"stain2", 52, 52}, {"stain3", 40, 40}, {"stain4", 56, 56},
+        {"stain5", 44, 44}, {"stain6", 50, 50}, {"stain7", 42, 42}, {"stain8", 54, 54},
+        {"sun-lumiska", 152, 152}, {"sun", 92, 92}, {"uacc1", 104, 126}, {"uacc2", 96, 64},
+        {"uacc3", 104, 62}}},
       {"Assets/Quorvel/Book/mouth",
        {{"aei", 150, 85}, {"bigSmile", 150, 85}, {"bmp", 150, 85}, {"cdgnkstxyz", 150, 85},
         {"ch-j-sh", 150, 85}, {"default-1", 150, 85}, {"fv", 150, 85}, {"l", 150, 85},

@@ -110,6 +110,13 @@ engine::GroupPtr SmallSheetBursts::emitConfetti(const ParticleParams& p) {
   return run({secondEffectsSheet(), Flight::Scatter, true, true, true, false}, p);
 }
 
+engine::GroupPtr emitSmallStarsFrom(const KitSheet& sheet, const ParticleParams& p) {
+  return run({sheet, Flight::Scatter, false, true, true, false}, p);
+}
+engine::GroupPtr emitConfettiFrom(const KitSheet& sheet, const ParticleParams& p) {
+  return run({sheet, Flight::Drift, true, false, false, false}, p);
+}
+
 engine::GroupPtr EffectsSheetBursts::emitJigsawStars(double x, double y) {
   auto p = pointStars(x, y, 20, 1200, 15, 10, 15, 20, 3, 5, 10, "particle-star-small");
   p.endAlpha = 0.5;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/display/object.h"
+#include "game/kit/sheet_descriptor.h"
 
 namespace game {
 
@@ -28,6 +29,11 @@ struct ParticleParams {
 
 // The nine pastel tints particles take when their burst gives none.
 const std::array<const char*, 9>& particlePalette();
+
+// The core emitters of EffectsSheetBursts on a sheet of the caller's, without blend modes
+// (the pony games' bursts, from their own effects sheet).
+engine::GroupPtr emitSmallStarsFrom(const KitSheet& sheet, const ParticleParams& p);
+engine::GroupPtr emitConfettiFrom(const KitSheet& sheet, const ParticleParams& p);
 
 // Bursts from the effects sheet "Assets/Fx/FX.png".
 struct EffectsSheetBursts {

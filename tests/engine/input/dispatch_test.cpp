@@ -213,6 +213,32 @@ TEST(InputDispatch, BlockingCancelsTouchesInProgress) {
   EXPECT_EQ(r.log, "piece:began other:began piece:cancelled ");
 }
 
+// The window losing the focus takes every finger: the holder and the objects under an
+// unheld touch both hear it cancelled, and nothing more of either touch arrives.
+TEST(InputDispatch, CancellingTheTouchesReachesHoldersAndObjectsUnderThem) {
+  Harness h;
+  Recorder r;
+  auto piece = box(h.stage(), "piece", 0, 0, 100, 100);
+  piece->addTouchListener([&](TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) h.input().setFocus(e.target, e.id);
+    return false;
+  });
+  r.listen(piece, true);
+  auto other = box(h.stage(), "other", 200, 0, 100, 100);
+  r.listen(other, true);
+  r.listenTaps(other);
+  h.touchBegan(10, 10, 1);
+  h.touchMoved(400, 10, 1);   // held: the piece hears it wherever the finger goes
+  h.touchBegan(210, 10, 2);
+  h.input().cancelTouches();
+  h.touchMoved(20, 10, 1);
+  h.touchEnded(20, 10, 1);
+  h.touchEnded(210, 10, 2);   // no tap either
+  h.touchBegan(220, 10, 2);   // a new touch is heard again
+  EXPECT_EQ(r.log, "piece:began piece:moved other:began piece:cancelled other:cancelled other:began ");
+  EXPECT_EQ(h.input().focus(1), nullptr);
+}
+
 TEST(InputDispatch, TapsOnlyForTouchesThatStayPut) {
   struct Case {
     const char* label;

@@ -85,10 +85,14 @@ TEST(InputPlatform, SdlEventsBecomeTouchesKeysAndLifeEvents) {
       {"escape and Android back are both back",
        {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_AC_BACK), key(SDL_KEYDOWN, SDLK_VOLUMEUP)},
        "back-down back-up volumeUp-down "},
-      {"minimise and restore suspend and resume; focus loss does nothing",
+      {"minimise and restore suspend and resume; focus loss is no life event",
        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
         windowEvent(SDL_WINDOWEVENT_RESTORED)},
        "suspend resume "},
+      {"focus loss cancels the drag in progress, and the rest of it reaches nobody",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, 200, 100), motion, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), motion,
+        mouseButton(SDL_MOUSEBUTTONUP, 300, 100), mouseButton(SDL_MOUSEBUTTONDOWN, 200, 100)},
+       "began@100,50#0 moved@150,50#0 cancelled@150,50#0 began@100,50#0 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
