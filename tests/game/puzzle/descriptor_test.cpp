@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/store/data_units.h"
 #include "game/puzzle/descriptor.h"
+#include "game/puzzle/picture_descriptor.h"
 #include "game/letters/letter_table.h"
 
 namespace {
@@ -74,6 +75,37 @@ TEST(PuzzleDescriptor, StartPositionsWithHalvesAndTailsDoNotStopTheRead) {
   EXPECT_EQ(last.text.h, "136");
   EXPECT_FALSE(starts->shadow.start);
   EXPECT_FALSE(starts->shadow.text.sx);
+}
+
+TEST(PuzzleDescriptor, ThePictureFormNeedsOneShadowOneSolutionAndAPiece) {
+  auto entry = [](const char* name) {
+    return std::string(R"({"name":")") + name + R"(","x":"0","y":"0","w":"10","h":"10"})";
+  };
+  auto list = [&](std::vector<const char*> names) {
+    std::string text = "[";
+    for (auto* n : names) text += (text.size() > 1 ? "," : "") + entry(n);
+    return engine::JsonValue::parse(text + "]");
+  };
+  engine::LogCapture log;
+  auto good = game::readPictureDescriptor(list({"a", "Shadow", "b", "Solution"}), "pic", "test");
+  ASSERT_TRUE(good);
+  EXPECT_FALSE(good->letterForm);
+  EXPECT_EQ(good->pieces().size(), 2u);
+  EXPECT_EQ(good->outline().image, "Assets/Quorvel/Puzzles/pic/Shadow.png");
+  EXPECT_EQ(good->solution().entry.name, "Solution");
+  EXPECT_TRUE(log.lines().empty());
+  const struct {
+    std::vector<const char*> names;
+    const char* line;
+  } bad[] = {{{"Shadow", "a"}, "needs exactly one \"Solution\""},
+             {{"Solution", "a", "Shadow", "Shadow"}, "needs exactly one \"Shadow\""},
+             {{"Solution", "Shadow"}, "has no piece"}};
+  for (const auto& b : bad) {
+    engine::LogCapture one;
+    EXPECT_FALSE(game::readPictureDescriptor(list(b.names), "pic", "test"));
+    ASSERT_EQ(one.lines().size(), 1u);
+    EXPECT_TRUE(one.contains(b.line)) << one.lines().front();
+  }
 }
 
 TEST(PuzzleDescriptor, BadListsGiveNothingWithOneLine) {
