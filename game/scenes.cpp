@@ -10,6 +10,8 @@
 #include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/difficulty_panel.h"
+#include "game/puzzle/face_designer.h"
+#include "game/puzzle/face_slides.h"
 #include "game/puzzle/letter_picker.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/shell/info_scene.h"
@@ -50,6 +52,8 @@ const std::vector<Registration>& registrations() {
         scene<LetterPicker>(kPickerScene),
         scene<PuzzleScreen>(kPuzzleScene),
         scene<DifficultyScene>(kDifficultyScene),
+        scene<FaceSlides>(kFaceSlidesScene, true),
+        scene<FaceDesigner>(kFaceDesignerScene, true),
         scene<MemoryScene>(kMemoryScene),
         scene<SoupScene>(kSoupScene),
         scene<LetterSlicingScene>(kLetterSlicingScene),

@@ -10,6 +10,8 @@
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
 #include "game/dev/effects_showcase.h"
+#include "game/puzzle/face_designer.h"
+#include "game/puzzle/face_slides.h"
 #include "game/services/leave_game.h"
 #include "game/shell/info_scene.h"
 #include "game/shell/language_chooser.h"
@@ -25,6 +27,7 @@ using testsupport::GameApp;
 struct Start {
   const char* scene;
   const char* under = nullptr;  // an overlay: the scene it is shown over
+  bool deadEnd = false;         // offers no way out (no back key of its own): not expected to leave
 };
 
 const Start kStarts[] = {
@@ -43,6 +46,8 @@ const Start kStarts[] = {
     {game::kTransitionScene},
     {game::kAdvertBreakScene, "Scenes.Soup.Soup"},
     {game::kEffectsShowcaseScene},
+    {game::kFaceSlidesScene},
+    {game::kFaceDesignerScene, nullptr, true},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;
@@ -97,7 +102,8 @@ TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
     app.h().monkey({.actions = 5, .seed = gen(), .backKey = false});
     int extra = std::uniform_int_distribution<int>(0, 9)(gen);
     // The back key only while something is pushed: on an empty stack it quits the app.
-    if (extra < 3 && g.backbutton->size() > 0) app.h().pressKey("back");
+    // A dead end keeps the stack it was given: there a press would quit the app.
+    if (extra < 3 && g.backbutton->size() > 0 && !start.deadEnd) app.h().pressKey("back");
     if (extra == 9) {
       app.h().suspend();
       app.h().advance(std::uniform_real_distribution<double>(0, 2000)(gen));
@@ -112,7 +118,9 @@ TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
     auto lines = complaints(app.h().log());
     ASSERT_TRUE(lines.empty()) << shown << ": " << lines.front();
   }
-  EXPECT_GT(leaves, 0) << "the monkey never left " << start.scene;
+  if (!start.deadEnd) {
+    EXPECT_GT(leaves, 0) << "the monkey never left " << start.scene;
+  }
 
   // Home at rest: nothing is left running but what the home scene itself holds.
   app.h().settle();
