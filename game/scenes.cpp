@@ -6,13 +6,16 @@
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
 #include "game/dev/kit_showcase.h"
+#include "game/dev/tool_scene.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/face_designer.h"
 #include "game/puzzle/face_slides.h"
+#include "game/puzzle/layout_editor.h"
 #include "game/puzzle/letter_picker.h"
+#include "game/puzzle/picture_board.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/shell/info_scene.h"
 #include "game/shell/landing.h"
@@ -37,6 +40,28 @@ Registration scene(const char* name, bool developer = false) {
   return {{name, developer}, [] { return std::make_unique<S>(); }};
 }
 
+Registration tool(const char* name, ToolScene::Make make) {
+  return {{name, true}, [make] { return std::make_unique<ToolScene>(make); }};
+}
+
+// The picture board on a letter, its whole picture shown and named when the last piece
+// is in.
+ToolScene::Tool picturePuzzle(engine::Group& view, const engine::OwnerToken& owner) {
+  auto board = PictureBoard::construct(view, "O2");
+  if (!board) return {};
+  std::weak_ptr<PictureBoard> weak = board;
+  board->onPuzzleComplete.connect(owner, [weak] {
+    if (auto b = weak.lock()) b->showSolution(), b->say_my_name();
+  });
+  return {board, [weak] {
+            if (auto b = weak.lock()) b->clean();
+          }};
+}
+
+ToolScene::Tool layoutEditor(engine::Group& view, const engine::OwnerToken&) {
+  return {LayoutEditor::construct(view), {}};
+}
+
 const std::vector<Registration>& registrations() {
   static const std::vector<Registration> list = [] {
     std::vector<Registration> r = {
@@ -59,6 +84,8 @@ const std::vector<Registration>& registrations() {
         scene<LetterSlicingScene>(kLetterSlicingScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
+        tool(kPicturePuzzleScene, picturePuzzle),
+        tool(kLayoutEditorScene, layoutEditor),
     };
     // Until each letter game is built, its name opens a plain stand-in.
     for (const char* name : kPlaceholderGames) r.push_back(scene<PlaceholderGameScene>(name));

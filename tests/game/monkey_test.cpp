@@ -10,6 +10,7 @@
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/tool_scene.h"
 #include "game/puzzle/face_designer.h"
 #include "game/puzzle/face_slides.h"
 #include "game/services/leave_game.h"
@@ -48,12 +49,15 @@ const Start kStarts[] = {
     {game::kEffectsShowcaseScene},
     {game::kFaceSlidesScene},
     {game::kFaceDesignerScene, nullptr, true},
+    {game::kPicturePuzzleScene},
+    {game::kLayoutEditorScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;
 
-// Console lines that report, not complain: the desktop's stand-in for the store page.
-bool isReport(const std::string& line) { return line.rfind("store: ", 0) == 0; }
+// Console lines that report, not complain: the desktop's stand-in for the store page and
+// the layout editor's printed descriptor lines.
+bool isReport(const std::string& line) { return line.starts_with("store: ") || line.starts_with("conf[#conf+1]="); }
 
 std::vector<std::string> complaints(const engine::LogCapture& log) {
   std::vector<std::string> out;
