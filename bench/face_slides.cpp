@@ -25,7 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void openFaceSlides(benchmark::State& state) {
-  if (bench::skipWithoutDisplay(state)) return;
   auto root = std::filesystem::temp_directory_path() / "quorvel-bench-face-slides";
   engine::setUserDirsRoot(root);
   double totalMs = 0;
