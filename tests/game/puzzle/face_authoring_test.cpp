@@ -15,6 +15,7 @@
 #include "engine/widget/switch.h"
 #include "game/kit/characters/eyes.h"
 #include "game/letters/letter_table.h"
+#include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/face_designer.h"
 #include "game/puzzle/face_file.h"
 #include "game/puzzle/face_slides.h"
@@ -197,6 +198,14 @@ TEST(FaceSlides, EachJumpShowsTheBannerAndLeavingSwapsTheAdPanel) {
   app.h().pressKey("back");
   ASSERT_TRUE(app.reach("Scenes.landing"));
   EXPECT_EQ(*calls, (std::vector<std::string>{"hidePanel", "loadPanel"}));
+}
+
+TEST(FaceSlides, TheGearOpensTheDifficultyPanel) {
+  GameApp app;
+  app.launch();
+  open(app, game::kFaceSlidesScene);
+  ASSERT_TRUE(app.h().tapOn("settings"));
+  EXPECT_TRUE(app.reach(game::kDifficultyScene));
 }
 
 // The designer, on the built resources or a copy with a face unit for its letter.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/display/text.h"
 #include "game/puzzle/layout_editor.h"
 #include "support/game_app.h"
 #include "support/picture_fixture.h"
@@ -96,6 +97,46 @@ TEST(LayoutEditor, PrintsStartTextsAsLoadedAndRoundsHalvesAwayFromZero) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], R"(conf[#conf+1]={ name="a", sx="301", sy="-11", x="300.5", y="-10.5", w="205", h="306" })");
   EXPECT_EQ(lines[1], R"(conf[#conf+1]={ name="b", sx="1024", sy="618", x="1024.0", y="618", w="110", h="200" })");
+}
+
+TEST(LayoutEditor, SayingTheNameBlocksTouchesSpeaksPulsesAndLabelsOnce) {
+  GameApp app({.locale = "ru", .bare = true});  // an alphabet with a letter at 30
+  auto& g = app.g();
+  ASSERT_TRUE(g.localization->get("30"));
+  auto editor = LayoutEditor::construct(app.stage());
+  ASSERT_TRUE(editor);
+  app.h().advance(kIntroDone);
+  editor->showSolution();
+  editor->say_my_name();
+  ASSERT_TRUE(app.h().tapOn("print square"));  // swallowed by the blocker
+  EXPECT_TRUE(printed(app).empty());
+  app.h().advance(100);
+  editor->say_my_name();  // its pulse would come while the first runs: not restarted
+  app.h().advance(400 + 150);
+  EXPECT_GT(editor->solutionImage->xScale, 1.05);
+  double most = 0;
+  for (int i = 0; i < 30; ++i) {
+    app.h().advance(10);
+    most = std::max(most, editor->solutionImage->xScale.get());
+  }
+  EXPECT_LE(most, 1.1 + 1e-9);
+  EXPECT_DOUBLE_EQ(editor->solutionImage->xScale, 1);
+  int spoken = 0;
+  for (const auto& c : app.audio()->calls)
+    spoken += c.starts_with("play ") && c.find("sounds/Speech/") != std::string::npos && c.find("/30.mp3") != std::string::npos;
+  EXPECT_EQ(spoken, 2);
+  ASSERT_TRUE(editor->nameLabel);
+  EXPECT_EQ(app.h().stage().findByName("name label"), editor->nameLabel);
+  auto text = std::dynamic_pointer_cast<engine::Text>(editor->nameLabel->child(1));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), *g.localization->get("30"));
+  size_t labels = 0;
+  for (size_t i = 0; i < editor->numChildren(); ++i) labels += editor->child(i)->name == "name label";
+  EXPECT_EQ(labels, 1u);
+  app.h().advance(1500);
+  EXPECT_DOUBLE_EQ(editor->nameLabel->xScale, 1);
+  ASSERT_TRUE(app.h().tapOn("print square"));
+  EXPECT_EQ(printed(app).size(), 4u);
 }
 
 TEST(LayoutEditor, WithoutItsDescriptorItIsOneLineAndNothingElse) {
