@@ -8,6 +8,7 @@
 #include "game/dev/jigsaw_chains.h"
 #include "game/dev/kit_showcase.h"
 #include "game/dev/shell_periphery.h"
+#include "game/dev/tool_scene.h"
 #include "game/jigsaw/animations.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
@@ -18,7 +19,11 @@
 #include "game/pony/games_hub.h"
 #include "game/pony/pony_shell.h"
 #include "game/puzzle/difficulty_panel.h"
+#include "game/puzzle/face_designer.h"
+#include "game/puzzle/face_slides.h"
+#include "game/puzzle/layout_editor.h"
 #include "game/puzzle/letter_picker.h"
+#include "game/puzzle/picture_board.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/shell/info_scene.h"
 #include "game/shell/landing.h"
@@ -55,6 +60,28 @@ ChainPlayer jigsawChains() {
   return p;
 }
 
+Registration tool(const char* name, ToolScene::Make make) {
+  return {{name, true}, [make] { return std::make_unique<ToolScene>(make); }};
+}
+
+// The picture board on a letter, its whole picture shown and named when the last piece
+// is in.
+ToolScene::Tool picturePuzzle(engine::Group& view, const engine::OwnerToken& owner) {
+  auto board = PictureBoard::construct(view, "O2");
+  if (!board) return {};
+  std::weak_ptr<PictureBoard> weak = board;
+  board->onPuzzleComplete.connect(owner, [weak] {
+    if (auto b = weak.lock()) b->showSolution(), b->say_my_name();
+  });
+  return {board, [weak] {
+            if (auto b = weak.lock()) b->clean();
+          }};
+}
+
+ToolScene::Tool layoutEditor(engine::Group& view, const engine::OwnerToken&) {
+  return {LayoutEditor::construct(view), {}};
+}
+
 const std::vector<Registration>& registrations() {
   static const std::vector<Registration> list = [] {
     std::vector<Registration> r = {
@@ -70,6 +97,8 @@ const std::vector<Registration>& registrations() {
         scene<LetterPicker>(kPickerScene),
         scene<PuzzleScreen>(kPuzzleScene),
         scene<DifficultyScene>(kDifficultyScene),
+        scene<FaceSlides>(kFaceSlidesScene, true),
+        scene<FaceDesigner>(kFaceDesignerScene, true),
         scene<MemoryScene>(kMemoryScene),
         scene<SoupScene>(kSoupScene),
         scene<LetterSlicingScene>(kLetterSlicingScene),
@@ -81,6 +110,8 @@ const std::vector<Registration>& registrations() {
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
         scene<ShellPeriphery>(kShellPeripheryScene, true),
         {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
+        tool(kPicturePuzzleScene, picturePuzzle),
+        tool(kLayoutEditorScene, layoutEditor),
     };
     for (const PonyShellRow& row : ponyShells())
       r.push_back({{row.scene, false}, [&row] { return std::make_unique<PonyShellScene>(row); }});

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <fstream>
@@ -55,30 +56,35 @@ std::optional<std::string> readTextFile(const fs::path& path) {
   return std::move(text).str();
 }
 
-bool writeTextAtomically(const fs::path& path, std::string_view text) {
+bool writeTextAtomically(const fs::path& path, std::string_view text, std::string* error) {
+  auto fail = [&](int code) {
+    const std::string why = "cannot write " + path.string() + " (" + std::strerror(code) + ")";
+    if (error) *error = why;
+    else logLine("files: " + why);
+    return false;
+  };
   std::string temp = path.string() + ".part-XXXXXX";
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    logLine("files: cannot write " + path.string());
-    return false;
-  }
+  if (fd < 0) return fail(errno);
   const char* data = text.data();
   size_t left = text.size();
   bool ok = true;
+  int code = 0;
   while (ok && left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
     ok = n > 0;
     if (ok) data += n, left -= size_t(n);
+    else code = n < 0 ? errno : ENOSPC;
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (ok && ::fsync(fd) != 0) ok = false, code = errno;
+  if (::close(fd) != 0 && ok) ok = false, code = errno;
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, code = errno;
   if (!ok) {
     ::unlink(temp.c_str());
-    logLine("files: cannot write " + path.string());
+    return fail(code);
   }
-  return ok;
+  return true;
 }
 
 bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {

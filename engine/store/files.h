@@ -18,8 +18,9 @@ bool makeDirectory(const std::filesystem::path& path);
 std::vector<std::string> listDirectory(const std::filesystem::path& path);
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
 // Writes to a temporary name beside the target, syncs and renames over it, so a reader
-// sees either the old file or the whole new one, never a part.
-bool writeTextAtomically(const std::filesystem::path& path, std::string_view text);
+// sees either the old file or the whole new one, never a part. A failure logs one line,
+// or, when `error` is given, puts the reason there instead for the caller's own line.
+bool writeTextAtomically(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
 // Renames `from` to `to` only when nothing is called `to` yet (never over a file); false,
 // quietly, when `to` exists or the rename fails.
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);

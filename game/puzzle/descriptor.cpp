@@ -21,22 +21,53 @@ struct Read {
   std::string why;
 };
 
+// A number of the entry within its range: a size above 0 and at most 4096, a place
+// within ±4096.
+struct Number {
+  std::optional<engine::NumberText> read;
+  std::string why;
+};
+
+Number readNumber(const engine::JsonValue& item, const char* key, bool size) {
+  auto number = item.contains(key) ? engine::numberText(item[key]) : std::nullopt;
+  if (!number) return {{}, std::string("lacks a number for ") + key};
+  const double v = number->value;
+  if (size ? !(v > 0 && v <= kMaxDesign) : !(std::abs(v) <= kMaxDesign))
+    return {{}, std::string(size ? "has a size " : "has a place ") + key + " = " + engine::clipped(number->raw) +
+                    " out of range"};
+  return {number, {}};
+}
+
 Read readEntry(const engine::JsonValue& item) {
   if (!item.is_object() || !item.contains("name") || !item["name"].is_string()) return {{}, "lacks a name"};
   PuzzleEntry entry{item["name"].get<std::string>()};
   // A piece's name is the stem of its image file: a plain name, never a path.
   if (!engine::isPlainFileName(entry.name)) return {{}, "is named " + engine::quoted(entry.name) + ", not a plain name"};
-  double* fields[] = {&entry.x, &entry.y, &entry.w, &entry.h};
-  const char* keys[] = {"x", "y", "w", "h"};
-  for (int i = 0; i < 4; ++i) {
-    auto number = item.contains(keys[i]) ? engine::numberText(item[keys[i]]) : std::nullopt;
-    if (!number) return {{}, "lacks a number for " + std::string(keys[i])};
-    bool size = i >= 2;
-    double v = number->value;
-    if (size ? !(v > 0 && v <= kMaxDesign) : !(std::abs(v) <= kMaxDesign))
-      return {{}, std::string(size ? "has a size " : "has a place ") + keys[i] + " = " + engine::clipped(number->raw) +
-                      " out of range"};
-    *fields[i] = v;
+  struct Field {
+    const char* key;
+    double* value;
+    std::string* text;
+    bool size;
+  } fields[] = {{"x", &entry.x, &entry.text.x, false},
+                {"y", &entry.y, &entry.text.y, false},
+                {"w", &entry.w, &entry.text.w, true},
+                {"h", &entry.h, &entry.text.h, true}};
+  for (const Field& f : fields) {
+    Number n = readNumber(item, f.key, f.size);
+    if (!n.read) return {{}, n.why};
+    *f.value = n.read->value;
+    *f.text = n.read->raw;
+  }
+  // A start place comes whole: both numbers or neither.
+  const bool sx = item.contains("sx"), sy = item.contains("sy");
+  if (sx != sy) return {{}, sx ? "has sx without sy" : "has sy without sx"};
+  if (sx) {
+    Number x = readNumber(item, "sx", false), y = readNumber(item, "sy", false);
+    if (!x.read) return {{}, x.why};
+    if (!y.read) return {{}, y.why};
+    entry.start = engine::Point{x.read->value, y.read->value};
+    entry.text.sx = x.read->raw;
+    entry.text.sy = y.read->raw;
   }
   return {entry, {}};
 }
@@ -48,14 +79,30 @@ std::optional<PuzzleDescriptor> fail(std::string_view origin, std::string_view w
 
 }  // namespace
 
-std::optional<PuzzleDescriptor> readDescriptor(const engine::JsonValue& list, std::string_view origin) {
-  if (!list.is_array() || list.empty()) return fail(origin, "is not a list of entries");
-  PuzzleDescriptor descriptor;
-  int originals = 0;
+std::optional<std::vector<PuzzleEntry>> readEntries(const engine::JsonValue& list, std::string_view origin) {
+  if (!list.is_array() || list.empty()) {
+    fail(origin, "is not a list of entries");
+    return std::nullopt;
+  }
+  std::vector<PuzzleEntry> entries;
   for (size_t i = 0; i < list.size(); ++i) {
     auto read = readEntry(list[i]);
-    if (!read.entry) return fail(origin, "entry " + std::to_string(i + 1) + " " + read.why);
-    const PuzzleEntry& entry = *read.entry;
+    if (!read.entry) {
+      fail(origin, "entry " + std::to_string(i + 1) + " " + read.why);
+      return std::nullopt;
+    }
+    entries.push_back(std::move(*read.entry));
+  }
+  return entries;
+}
+
+std::optional<PuzzleDescriptor> readDescriptor(const engine::JsonValue& list, std::string_view origin) {
+  auto entries = readEntries(list, origin);
+  if (!entries) return std::nullopt;
+  PuzzleDescriptor descriptor;
+  int originals = 0;
+  for (size_t i = 0; i < entries->size(); ++i) {
+    const PuzzleEntry& entry = (*entries)[i];
     if (i == 0) {
       if (entry.name != "shadow") return fail(origin, "first entry is not \"shadow\"");
       descriptor.shadow = entry;

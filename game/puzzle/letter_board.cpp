@@ -7,7 +7,6 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/display/image.h"
-#include "engine/gfx/fill_effect.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "engine/store/data_units.h"
@@ -15,25 +14,13 @@
 #include "game/kit/characters/book.h"
 #include "game/kit/characters/face.h"
 #include "game/kit/characters/letter_face.h"
+#include "game/puzzle/recessed_outline.h"
 #include "game/services/settings.h"
 #include "game/services/theme_paths.h"
 
 namespace game {
 
-namespace {
-
 using engine::Prop;
-
-engine::Color rgb(int r, int g, int b) { return {float(r) / 255.f, float(g) / 255.f, float(b) / 255.f, 1.f}; }
-
-// Descriptor places are top-left corners, whatever the app's default anchor is.
-std::shared_ptr<engine::Image> topLeftImage(engine::Group* parent, const std::string& path, double w, double h) {
-  auto image = engine::Image::construct(parent, path, w, h);
-  image->anchorX = image->anchorY = 0;
-  return image;
-}
-
-}  // namespace
 
 std::shared_ptr<LetterBoard> LetterBoard::construct(engine::App& app, engine::Group& parent, const std::string& letterId,
                                                     const LetterColorSet& color, BoardHooks hooks) {
@@ -66,23 +53,8 @@ void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, 
   letterGroup_ = engine::Group::construct(group_.get());
   letterGroup_->name = "letter";
 
-  // The outline: a dark multiplied copy, a blurred light copy offset by (2, 2) and the
-  // silhouette itself multiplied on top, so it reads as a slot pressed into the ground.
-  outline_ = engine::Group::construct(letterGroup_.get());
-  outline_->name = "outline";
-  outline_->setAlpha(0.6);
-  auto dark = topLeftImage(outline_.get(), silhouette, d.shadow.w, d.shadow.h);
-  dark->fill = rgb(60, 40, 20);
-  dark->blendMode = engine::BlendMode::Multiply;
-  dark->setAlpha(0.9);
-  auto light = topLeftImage(outline_.get(), silhouette, d.shadow.w, d.shadow.h);
-  light->fill = rgb(140, 123, 99);
-  light->blendMode = engine::BlendMode::Add;
-  light->x = kOutlineGrowth.x;
-  light->y = kOutlineGrowth.y;
-  light->effect = std::make_shared<engine::FillEffect>(engine::FillEffect::gaussianBlur(5, 140, 5, 140));
-  auto top = topLeftImage(outline_.get(), silhouette, d.shadow.w, d.shadow.h);
-  top->blendMode = engine::BlendMode::Multiply;
+  // The outline: a slot pressed into the ground.
+  outline_ = recessedOutline(letterGroup_.get(), silhouette, d.shadow.w, d.shadow.h, 5).group;
   outline_->isVisible = false;
 
   // The whole letter fits the outline group's box, whatever the descriptor's own entry says.

@@ -23,6 +23,10 @@ std::string appSettingsUnitName() { return "Assets." + text(kThemeWord) + ".sett
 
 std::string faceSettingsKey(std::string_view letterId) { return themePath("PuzzleData/" + text(letterId)); }
 
+std::string faceUnitName(std::string_view letterId) {
+  return "Assets." + text(kThemeWord) + ".PuzzleData." + text(letterId);
+}
+
 std::string speechRoot() { return themePath("sounds/Speech/"); }
 
 std::string speechPathFor(std::string_view language) { return speechRoot() + text(language) + "/"; }

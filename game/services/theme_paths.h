@@ -21,6 +21,9 @@ std::string themeConfigUnitName();
 std::string appSettingsUnitName();
 // The preference key of a letter's face settings, "Assets/Quorvel/PuzzleData/<id>".
 std::string faceSettingsKey(std::string_view letterId);
+// The data unit of a letter's face settings, "Assets.Quorvel.PuzzleData.<id>" (the face
+// designers look for it; the game ships none).
+std::string faceUnitName(std::string_view letterId);
 
 // The speech folder of a language, "Assets/Quorvel/sounds/Speech/<language>/", and the
 // folder that holds every language's.

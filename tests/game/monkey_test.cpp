@@ -13,9 +13,12 @@
 #include "game/dev/effects_showcase.h"
 #include "game/dev/jigsaw_chains.h"
 #include "game/dev/shell_periphery.h"
+#include "game/dev/tool_scene.h"
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
 #include "game/pony/games_hub.h"
 #include "game/pony/pony_shell.h"
+#include "game/puzzle/face_designer.h"
+#include "game/puzzle/face_slides.h"
 #include "game/services/leave_game.h"
 #include "game/shell/info_scene.h"
 #include "game/shell/language_chooser.h"
@@ -31,6 +34,7 @@ using testsupport::GameApp;
 struct Start {
   const char* scene;
   const char* under = nullptr;  // an overlay: the scene it is shown over
+  bool deadEnd = false;         // offers no way out (no back key of its own): not expected to leave
 };
 
 const Start kStarts[] = {
@@ -55,12 +59,17 @@ const Start kStarts[] = {
     {game::kJigsawChainsScene},
     {game::kGamesHubScene},
     {game::kWashingScene},
+    {game::kFaceSlidesScene},
+    {game::kFaceDesignerScene, nullptr, true},
+    {game::kPicturePuzzleScene},
+    {game::kLayoutEditorScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;
 
-// Console lines that report, not complain: the desktop's stand-in for the store page.
-bool isReport(const std::string& line) { return line.rfind("store: ", 0) == 0; }
+// Console lines that report, not complain: the desktop's stand-in for the store page and
+// the layout editor's printed descriptor lines.
+bool isReport(const std::string& line) { return line.starts_with("store: ") || line.starts_with("conf[#conf+1]="); }
 
 std::vector<std::string> complaints(const engine::LogCapture& log) {
   std::vector<std::string> out;
@@ -118,7 +127,8 @@ TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
     app.h().monkey({.actions = 5, .seed = gen(), .backKey = false});
     int extra = std::uniform_int_distribution<int>(0, 9)(gen);
     // The back key only while something is pushed: on an empty stack it quits the app.
-    if (extra < 3 && g.backbutton->size() > 0) app.h().pressKey("back");
+    // A dead end keeps the stack it was given: there a press would quit the app.
+    if (extra < 3 && g.backbutton->size() > 0 && !start.deadEnd) app.h().pressKey("back");
     if (extra == 9) {
       app.h().suspend();
       app.h().advance(std::uniform_real_distribution<double>(0, 2000)(gen));
@@ -134,7 +144,9 @@ TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
     auto lines = complaints(app.h().log());
     ASSERT_TRUE(lines.empty()) << shown << ": " << lines.front();
   }
-  EXPECT_GT(leaves, 0) << "the monkey never left " << start.scene;
+  if (!start.deadEnd) {
+    EXPECT_GT(leaves, 0) << "the monkey never left " << start.scene;
+  }
 
   // Home at rest: nothing is left running but what the home scene itself holds.
   app.h().settle();

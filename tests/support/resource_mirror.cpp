@@ -30,8 +30,11 @@ std::string mirrorResources(const fs::path& where, const ResourceChanges& change
     for (fs::path p = fs::path(path).parent_path(); !p.empty(); p = p.parent_path()) realFolders.insert(p);
   fs::remove_all(where);
   mirror(QUORVEL_RESOURCES_DIR, where, {}, realFolders, changes);
-  for (const auto& [path, content] : changes)
-    if (content) std::ofstream(where / path) << *content;
+  for (const auto& [path, content] : changes) {
+    if (!content) continue;
+    fs::create_directories((where / path).parent_path());  // a folder the build has none of
+    std::ofstream(where / path, std::ios::binary) << *content;
+  }
   return where.string();
 }
 

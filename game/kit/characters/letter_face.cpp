@@ -10,12 +10,12 @@
 namespace game {
 
 FaceConfig letterFaceConfig(const engine::Preferences* store, const std::filesystem::path& resources,
-                            std::string_view letterId) {
+                            std::string_view letterId, const FaceConfig& fallback) {
   const std::string key = faceSettingsKey(letterId);
   std::error_code ec;
-  if (!store || !std::filesystem::is_regular_file(resources / key, ec)) return {};
+  if (!store || !std::filesystem::is_regular_file(resources / key, ec)) return fallback;
   const auto stored = store->getSavedValue(key);
-  if (!stored) return {};
+  if (!stored) return fallback;
   return faceConfigFromJson(*stored, key);
 }
 

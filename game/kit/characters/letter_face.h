@@ -14,9 +14,9 @@ class Preferences;
 
 namespace game {
 
-// The stored record, checked field by field; the default without the file under
-// `resources`, the store or a stored table.
+// The stored record, checked field by field; `fallback` (the default face unless given)
+// without the file under `resources`, the store or a stored table.
 FaceConfig letterFaceConfig(const engine::Preferences* store, const std::filesystem::path& resources,
-                            std::string_view letterId);
+                            std::string_view letterId, const FaceConfig& fallback = {});
 
 }  // namespace game

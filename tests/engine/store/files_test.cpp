@@ -216,6 +216,14 @@ TEST(StoreFiles, AtomicWriteReplacesWholeAndLeavesNoPartsBehind) {
   LogCapture log;
   EXPECT_FALSE(engine::writeTextAtomically(dir / "missing/face.json", "x"));
   EXPECT_EQ(log.lines().size(), 1u);
+  // A caller that asks for the reason gets it and writes its own line: none is logged.
+  ASSERT_TRUE(engine::makeDirectory(dir / "taken.json"));
+  std::string why;
+  EXPECT_FALSE(engine::writeTextAtomically(dir / "taken.json", "x", &why));
+  EXPECT_NE(why.find("taken.json"), std::string::npos) << why;
+  EXPECT_NE(why.find("directory"), std::string::npos) << why;
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(engine::listDirectory(dir.path()), (std::vector<std::string>{"face.json", "taken.json"}));
 }
 
 // A writer keeps replacing the file with one of two large texts; a reader must only

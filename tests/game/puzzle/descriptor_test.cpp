@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/store/data_units.h"
 #include "game/puzzle/descriptor.h"
+#include "game/puzzle/picture_descriptor.h"
 #include "game/letters/letter_table.h"
 
 namespace {
@@ -64,6 +65,47 @@ TEST(PuzzleDescriptor, StartPositionsWithHalvesAndTailsDoNotStopTheRead) {
   ASSERT_TRUE(starts);
   EXPECT_EQ(starts->pieces.size(), 4u);
   EXPECT_EQ(starts->pieces[2].x, 460);
+  // Kept for the tools: the start place, and every number's text as the file writes it.
+  const auto& last = starts->pieces[3];
+  ASSERT_TRUE(last.start);
+  EXPECT_EQ(*last.start, engine::Point(-0.5, 167.50003051758));
+  EXPECT_EQ(last.text.sx, "-0.5");
+  EXPECT_EQ(last.text.sy, "167.50003051758");
+  EXPECT_EQ(last.text.x, "421");
+  EXPECT_EQ(last.text.h, "136");
+  EXPECT_FALSE(starts->shadow.start);
+  EXPECT_FALSE(starts->shadow.text.sx);
+}
+
+TEST(PuzzleDescriptor, ThePictureFormNeedsOneShadowOneSolutionAndAPiece) {
+  auto entry = [](const char* name) {
+    return std::string(R"({"name":")") + name + R"(","x":"0","y":"0","w":"10","h":"10"})";
+  };
+  auto list = [&](std::vector<const char*> names) {
+    std::string text = "[";
+    for (auto* n : names) text += (text.size() > 1 ? "," : "") + entry(n);
+    return engine::JsonValue::parse(text + "]");
+  };
+  engine::LogCapture log;
+  auto good = game::readPictureDescriptor(list({"a", "Shadow", "b", "Solution"}), "pic", "test");
+  ASSERT_TRUE(good);
+  EXPECT_FALSE(good->letterForm);
+  EXPECT_EQ(good->pieces().size(), 2u);
+  EXPECT_EQ(good->outline().image, "Assets/Quorvel/Puzzles/pic/Shadow.png");
+  EXPECT_EQ(good->solution().entry.name, "Solution");
+  EXPECT_TRUE(log.lines().empty());
+  const struct {
+    std::vector<const char*> names;
+    const char* line;
+  } bad[] = {{{"Shadow", "a"}, "needs exactly one \"Solution\""},
+             {{"Solution", "a", "Shadow", "Shadow"}, "needs exactly one \"Shadow\""},
+             {{"Solution", "Shadow"}, "has no piece"}};
+  for (const auto& b : bad) {
+    engine::LogCapture one;
+    EXPECT_FALSE(game::readPictureDescriptor(list(b.names), "pic", "test"));
+    ASSERT_EQ(one.lines().size(), 1u);
+    EXPECT_TRUE(one.contains(b.line)) << one.lines().front();
+  }
 }
 
 TEST(PuzzleDescriptor, BadListsGiveNothingWithOneLine) {
@@ -97,6 +139,10 @@ TEST(PuzzleDescriptor, BadListsGiveNothingWithOneLine) {
       {R"({"name":"3","x":"0","y":"0","w":"1","h":"-5"})", "has a size h = -5 out of range"},
       {R"({"name":"3","x":"0","y":"0","w":"1e308","h":"1"})", "has a size w = 1e308 out of range"},
       {R"({"name":"3","x":1e300,"y":"0","w":"1","h":"1"})", "has a place x = 1e+300 out of range"},
+      {R"({"name":"3","x":"0","y":"0","w":"1","h":"1","sx":"4"})", "has sx without sy"},
+      {R"({"name":"3","x":"0","y":"0","w":"1","h":"1","sy":"4"})", "has sy without sx"},
+      {R"({"name":"3","x":"0","y":"0","w":"1","h":"1","sx":"left","sy":"4"})", "lacks a number for sx"},
+      {R"({"name":"3","x":"0","y":"0","w":"1","h":"1","sx":"1","sy":"-9999"})", "has a place sy = -9999 out of range"},
   };
   for (const auto& e : entries) {
     SCOPED_TRACE(e.entry);
