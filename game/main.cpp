@@ -66,16 +66,18 @@ int main(int argc, char** argv) {
   engine::logLine("start: window after " + ms(windowReady) + " ms (video " + ms(steps.video) + ", window " +
                   ms(steps.window) + ", GL context " + ms(steps.context) + ", canvas " + ms(steps.canvas) +
                   "), services after " + ms(msSinceStart()) + " ms");
-  bool drawn = false, interactive = false;
+  bool drawn = false, settled = false;
+  const std::string first = startup.firstScene;
   app.addPhaseHook(engine::Phase::Draw, [&] {
     if (!drawn) engine::logLine("start: first frame after " + std::to_string(int(msSinceStart())) + " ms");
     drawn = true;
-    // Interactive once the home scene is shown and no move holds the touches.
-    if (!interactive && scenes.currentSceneName() == game::Navigator::kHome && !scenes.busy() &&
-        scenes.scene(game::Navigator::kHome)) {
-      interactive = true;
-      engine::logLine("start: home interactive after " + std::to_string(int(msSinceStart())) + " ms");
-    }
+    // Interactive once the first scene is shown and no move holds the touches; said once,
+    // and only of the scene the game started at.
+    if (settled || scenes.busy() || !scenes.scene(scenes.currentSceneName())) return;
+    settled = true;
+    if (scenes.currentSceneName() != first) return;
+    const std::string what = first == game::Navigator::kHome ? std::string("home") : first;
+    engine::logLine("start: " + what + " interactive after " + std::to_string(int(msSinceStart())) + " ms");
   });
   return app.run();
 }
