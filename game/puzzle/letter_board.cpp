@@ -41,7 +41,7 @@ void LetterBoard::after(double ms, std::function<void()> then) {
   wait.delay = ms;
   wait.owner = hooks_.owner;
   wait.onComplete = [then = std::move(then)](engine::DisplayObject&) { then(); };
-  app_.service<engine::Tweens>().to(group_, std::move(wait));
+  engine::tweens().to(group_, std::move(wait));
 }
 
 void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, const LetterColorSet& color) {
@@ -116,7 +116,7 @@ void LetterBoard::build(const std::string& letterId, const PuzzleDescriptor& d, 
 
 void LetterBoard::intro(const std::string& letterId, const PuzzleDescriptor& d, const LetterColorSet& color) {
   // The book pops up at 800 ms and takes 1200 ms; then it throws the letter in.
-  auto& tweens = app_.service<engine::Tweens>();
+  auto& tweens = engine::tweens();
   const std::string silhouette = letterSilhouette(letterId);
   auto book = std::make_shared<std::shared_ptr<Book>>();
   after(800, [this, book] {
@@ -180,7 +180,7 @@ void LetterBoard::scatter() {
     play("break");
     whole_->isVisible = false;
     outline_->isVisible = true;
-    auto& tweens = app_.service<engine::Tweens>();
+    auto& tweens = engine::tweens();
     for (size_t i = 0; i < pieces_.size(); ++i) {
       Piece& piece = pieces_[i];
       piece.group->isVisible = true;
@@ -202,7 +202,7 @@ bool LetterBoard::onPieceTouch(size_t index, const engine::TouchEvent& e) {
   // A piece still flying in, or home for good, lets the touch through to what lies below.
   if (!piece.landed || piece.snapped) return false;
   auto& input = app_.service<engine::Input>();
-  auto& tweens = app_.service<engine::Tweens>();
+  auto& tweens = engine::tweens();
   engine::Group& g = *piece.group;
   switch (e.phase) {
     case engine::TouchPhase::Began:
@@ -265,7 +265,7 @@ bool LetterBoard::onPieceTouch(size_t index, const engine::TouchEvent& e) {
 }
 
 void LetterBoard::showSolution() {
-  auto& tweens = app_.service<engine::Tweens>();
+  auto& tweens = engine::tweens();
   letterGroup_->toFront(whole_.get());
   whole_->isVisible = true;
   whole_->setAlpha(0);
@@ -279,7 +279,7 @@ void LetterBoard::showSolution() {
 
 void LetterBoard::say_my_name() {
   if (hooks_.pronounce) hooks_.pronounce();
-  auto& tweens = app_.service<engine::Tweens>();
+  auto& tweens = engine::tweens();
   // Always from the rest pose: a tap mid-pulse starts it again rather than growing on.
   tweens.cancel(pulse_);
   const Pose rest = wholeRest_;
@@ -294,7 +294,7 @@ void LetterBoard::say_my_name() {
                               .transition = "outQuint",
                               .onComplete =
                                   [this, rest](engine::DisplayObject&) {
-                                    pulse_ = app_.service<engine::Tweens>().to(
+                                    pulse_ = engine::tweens().to(
                                         whole_, {.props = {{Prop::XScale, rest.xScale}, {Prop::YScale, rest.yScale},
                                                            {Prop::X, rest.x}, {Prop::Y, rest.y}},
                                                  .time = 450,
@@ -305,7 +305,7 @@ void LetterBoard::say_my_name() {
 }
 
 void LetterBoard::startAnimation() {
-  auto& tweens = app_.service<engine::Tweens>();
+  auto& tweens = engine::tweens();
   auto faceGroup = face_->face;
   faceGroup->isVisible = true;
   faceGroup->setAlpha(0);
@@ -315,7 +315,7 @@ void LetterBoard::startAnimation() {
                         .transition = "outExpo",
                         .onComplete =
                             [this](engine::DisplayObject&) {
-                              app_.service<engine::Tweens>().to(
+                              engine::tweens().to(
                                   letterGroup_, {.props = {{Prop::Alpha, 0}},
                                                  .time = 250,
                                                  .onComplete = [this](engine::DisplayObject&) { dance(); },
@@ -327,18 +327,18 @@ void LetterBoard::startAnimation() {
 void LetterBoard::dance() {
   const Dance chosen = hooks_.drawDance ? hooks_.drawDance() : celebrations().front();
   if (cartoon_) cartoon_->animate();
-  startDance(app_.service<engine::Tweens>(), face_, chosen, 2000,
+  startDance(engine::tweens(), face_, chosen, 2000,
              {.playEffect = [this](std::string_view name) { play(std::string(name)); },
               .onAnimationFinished =
                   [this] {
-                    auto& tweens = app_.service<engine::Tweens>();
+                    auto& tweens = engine::tweens();
                     tweens.to(letterGroup_, {.props = {{Prop::Alpha, 1}},
                                              .time = 500,
                                              .delay = 1000,
                                              .transition = "outExpo",
                                              .onComplete =
                                                  [this](engine::DisplayObject&) {
-                                                   app_.service<engine::Tweens>().to(
+                                                   engine::tweens().to(
                                                        face_->face, {.props = {{Prop::Alpha, 0}},
                                                                      .time = 250,
                                                                      .owner = hooks_.owner});
