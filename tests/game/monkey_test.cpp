@@ -124,7 +124,7 @@ TEST_P(Monkey, RoamsForMinutesWithoutAnErrorOrLeftovers) {
   engine::OwnerToken token = shownToken(app);
   int leaves = 0;
   for (uint32_t round = 0; app.h().now() < kRunMs && !app.h().app().quitRequested(); ++round) {
-    app.h().monkey({.actions = 5, .seed = gen(), .backKey = false});
+    app.h().monkey({.actions = 5, .seed = uint32_t(gen()), .backKey = false});
     int extra = std::uniform_int_distribution<int>(0, 9)(gen);
     // The back key only while something is pushed: on an empty stack it quits the app.
     // A dead end keeps the stack it was given: there a press would quit the app.

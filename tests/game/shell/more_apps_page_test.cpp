@@ -80,7 +80,9 @@ TEST_F(MoreAppsPageTest, ABannerOpensItsStorePageOnlyOnAReleaseLessThanTenAcross
     EXPECT_EQ(page()->slides()->currentSlide(), 1);  // a tap settles back in place
     EXPECT_EQ(links->opened, c.opens ? std::vector<std::string>{game::appSettings().links.appPageLink + first}
                                      : std::vector<std::string>{});
-    if (c.opens) EXPECT_EQ(app.events("scene_enter").back(), "App Link Open " + first);
+    if (c.opens) {
+      EXPECT_EQ(app.events("scene_enter").back(), "App Link Open " + first);
+    }
   }
   // A swipe across a banner steps to the next one and opens nothing.
   links->opened.clear();

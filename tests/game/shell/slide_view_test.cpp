@@ -59,8 +59,12 @@ TEST_F(SlideViewTest, OnlyADragOfMoreThanFortyStepsAndAtTheEndsItSettlesBackSile
     EXPECT_EQ(swipes() - before, stepped ? 1 : 0);
     EXPECT_EQ(reported, stepped ? std::vector<int>{c.to} : std::vector<int>{});
     EXPECT_DOUBLE_EQ(view->slide(c.to)->x, kCentre);
-    if (c.to > 1) EXPECT_DOUBLE_EQ(view->slide(c.to - 1)->x, kLeftRest);
-    if (c.to < 3) EXPECT_DOUBLE_EQ(view->slide(c.to + 1)->x, kRightRest);
+    if (c.to > 1) {
+      EXPECT_DOUBLE_EQ(view->slide(c.to - 1)->x, kLeftRest);
+    }
+    if (c.to < 3) {
+      EXPECT_DOUBLE_EQ(view->slide(c.to + 1)->x, kRightRest);
+    }
     view->removeSelf();
   }
 }
