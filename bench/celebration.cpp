@@ -152,6 +152,7 @@ void wholePuzzle(benchmark::State& state) {
                        .contentWidth = b.longSide, .contentHeight = b.shortSide, .window = window});
     if (bench::skipWithoutWindow(state)) break;
     if (!window) h.app().service<engine::Screen>().setHeadlessFrames(engine::Screen::HeadlessFrames::Draw);
+    bench::OwnMemoryPeak own(h.app());
     game::registerScenes(h.scenes());
     auto& g = game::startup(h.app());
     h.settle();
@@ -169,6 +170,7 @@ void wholePuzzle(benchmark::State& state) {
     }
     solve(h, *puzzle->board());
     h.advance(20000);  // the whole celebration, to the pointing hint
+    state.counters["own_peak_MiB"] = own.mib();
   }
   state.counters["peak_MiB"] = bench::peakMemoryMiB();
   engine::setUserDirsRoot({});

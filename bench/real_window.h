@@ -5,6 +5,9 @@
 // on the offscreen driver, run by the real-time loop; the process's CPU time (every
 // thread: the software renderer's too) and its peak memory.
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +19,7 @@
 
 #include "engine/anim/timers.h"
 #include "engine/core/app.h"
+#include "engine/core/owner.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
 #include "engine/platform/system_facts.h"
@@ -63,6 +67,31 @@ inline double peakMemoryMiB() {
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   return 0;
 }
+
+// The highest memory of the game's own (resident pages that no file backs: heap, textures
+// and the software renderer's buffers), sampled after every frame. Beside the peak above
+// it leaves out the shared libraries' pages; on the software renderer about 60 MiB of
+// those is the shader compiler's code, which a phone's GPU driver does not carry.
+class OwnMemoryPeak {
+ public:
+  explicit OwnMemoryPeak(engine::App& app) {
+    app.addPhaseHook(engine::Phase::Draw, [this] { sample(); }, life_.token());
+  }
+  double mib() {
+    sample();
+    return double(peakPages_) * double(pageBytes()) / (1024.0 * 1024.0);
+  }
+
+ private:
+  static long pageBytes() { return sysconf(_SC_PAGESIZE); }
+  void sample() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0, shared = 0;
+    if (statm >> size >> resident >> shared) peakPages_ = std::max(peakPages_, resident - shared);
+  }
+  engine::Owner life_;
+  long peakPages_ = 0;
+};
 
 // Runs the real-time loop until `done` answers true after a frame, or `limitMs` of clock
 // time went by; whether it was done.

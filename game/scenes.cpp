@@ -10,6 +10,7 @@
 #include "game/jigsaw/animations.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/slicing/letter_slicing_scene.h"
+#include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/difficulty_panel.h"
 #include "game/puzzle/letter_picker.h"
@@ -20,7 +21,6 @@
 #include "game/shell/language_page.h"
 #include "game/shell/more_apps_page.h"
 #include "game/shell/parents_page.h"
-#include "game/shell/placeholder_games.h"
 #include "game/shell/privacy_page.h"
 #include "game/shell/transition_helper.h"
 
@@ -68,12 +68,11 @@ const std::vector<Registration>& registrations() {
         scene<MemoryScene>(kMemoryScene),
         scene<SoupScene>(kSoupScene),
         scene<LetterSlicingScene>(kLetterSlicingScene),
+        scene<MovingShadowsScene>(kMovingShadowsScene),
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
         {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
     };
-    // Until each letter game is built, its name opens a plain stand-in.
-    for (const char* name : kPlaceholderGames) r.push_back(scene<PlaceholderGameScene>(name));
     return r;
   }();
   return list;

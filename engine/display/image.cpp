@@ -21,6 +21,12 @@ std::shared_ptr<Image> Image::construct(Group* parent, const std::string& path, 
   return makeIn<Image>(parent, tex, path, width, height, Rect{0, 0, 1, 1});
 }
 
+std::shared_ptr<Image> Image::constructSmall(Group* parent, const std::string& path, double drawnScale) {
+  TexturePtr tex = App::current().service<Textures>().image(path, drawnScale);
+  double w = tex ? tex->width() : 0, h = tex ? tex->height() : 0;
+  return makeIn<Image>(parent, tex, path, w, h, Rect{0, 0, 1, 1});
+}
+
 std::shared_ptr<Image> Image::construct(Group* parent, TexturePtr texture, double width, double height,
                                         Rect region) {
   return makeIn<Image>(parent, std::move(texture), std::string(), width, height, region);

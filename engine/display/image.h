@@ -13,6 +13,9 @@ class Image : public DisplayObject {
   // At the file's own size in base units.
   static std::shared_ptr<Image> construct(Group* parent, const std::string& path);
   static std::shared_ptr<Image> construct(Group* parent, const std::string& path, double width, double height);
+  // At the file's own size, in the lightest variant that is still sharp when the image is
+  // drawn at most at `drawnScale` of that size (a thumbnail of a large picture).
+  static std::shared_ptr<Image> constructSmall(Group* parent, const std::string& path, double drawnScale);
   // From a texture already at hand (sheets, snapshots); region in 0..1 texture units.
   static std::shared_ptr<Image> construct(Group* parent, TexturePtr texture, double width, double height,
                                           Rect region = {0, 0, 1, 1});

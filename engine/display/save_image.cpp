@@ -12,29 +12,35 @@
 
 namespace engine {
 
-bool saveImage(const DisplayObject& object, const std::string& fileName, BaseDir base) {
+std::optional<RenderedPixels> renderPixels(const DisplayObject& object, const std::string& label) {
   Screen& screen = App::current().service<Screen>();
   if (!screen.ready()) {
-    logLine("image not saved without a screen: " + fileName);
-    return false;
+    logLine("image not drawn without a screen: " + label);
+    return std::nullopt;
   }
   Rect bounds = object.contentBounds();
   if (bounds.empty() || bounds.width() <= 0 || bounds.height() <= 0) {
-    logLine("image not saved, the object draws nothing: " + fileName);
-    return false;
+    logLine("image not drawn, the object draws nothing: " + label);
+    return std::nullopt;
   }
   const double ppu = screen.displayScale();
   RenderTarget target(std::max(1, int(std::ceil(bounds.width() * ppu))),
                       std::max(1, int(std::ceil(bounds.height() * ppu))), ppu);
   if (!target.ready()) {
-    logLine("image not saved, no render target: " + fileName);
-    return false;
+    logLine("image not drawn, no render target: " + label);
+    return std::nullopt;
   }
   Canvas& canvas = screen.canvas();
   target.begin(canvas);
   drawObject(canvas, object, Affine::translate(-bounds.xMin, -bounds.yMin) * object.contentTransform(), 1.f);
   canvas.popTarget();
-  return writePng(pathFor(fileName, base).string(), target.pixelWidth(), target.pixelHeight(), target.readPixels());
+  return RenderedPixels{target.pixelWidth(), target.pixelHeight(), target.readPixels()};
+}
+
+bool saveImage(const DisplayObject& object, const std::string& fileName, BaseDir base) {
+  const auto pixels = renderPixels(object, fileName);
+  if (!pixels) return false;
+  return writePng(pathFor(fileName, base).string(), pixels->width, pixels->height, pixels->rgba);
 }
 
 }  // namespace engine

@@ -1,13 +1,27 @@
 #pragma once
 // Saves what a display object draws (with its children) as a PNG: its content bounds at the
-// screen's pixel density, transparent where it draws nothing.
+// screen's pixel density, transparent where it draws nothing. An existing file is replaced
+// whole: readers find the old picture or the new one, never a part.
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/store/folders.h"
 
 namespace engine {
 
 class DisplayObject;
+
+// Straight-alpha RGBA rows from the top.
+struct RenderedPixels {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+// What saveImage writes, kept in memory; nothing (with one console line naming `label`)
+// when nothing could be drawn.
+std::optional<RenderedPixels> renderPixels(const DisplayObject& object, const std::string& label);
 
 // `fileName` inside the base folder (the temporary directory unless told otherwise);
 // false, with one console line, when nothing could be drawn or written.

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -70,7 +72,17 @@ bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
                        ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
                                                             SDL_PIXELFORMAT_RGBA32)
                        : nullptr;
-  bool saved = s && IMG_SavePNG(s, path.c_str()) == 0;
+  // Written under a temporary name beside the target, synced and renamed over it: a reader
+  // (the next visit loading a cached picture) finds the old file or the whole new one.
+  std::string temp = path + ".part-XXXXXX";
+  const int fd = s ? ::mkstemp(temp.data()) : -1;
+  bool saved = fd >= 0 && IMG_SavePNG(s, temp.c_str()) == 0;
+  if (fd >= 0) {
+    saved = ::fsync(fd) == 0 && saved;
+    saved = ::close(fd) == 0 && saved;
+    saved = saved && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!saved) ::unlink(temp.c_str());
+  }
   if (s) SDL_FreeSurface(s);
   if (!saved) logLine("image not written: " + path);
   return saved;

@@ -37,7 +37,8 @@ class RenderTarget {
   int context_;
 };
 
-// Writes straight-alpha RGBA rows (top first) as a PNG, making its folder; false (logged) on failure.
+// Writes straight-alpha RGBA rows (top first) as a PNG, making its folder; false (logged) on
+// failure. The file is replaced whole (a temporary name renamed over it), never left half written.
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 }  // namespace engine

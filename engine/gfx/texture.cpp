@@ -76,6 +76,21 @@ std::shared_ptr<Texture> Texture::fromPremultiplied(SDL_Surface* rgba, double pi
   return std::shared_ptr<Texture>(new Texture(id, rgba->w, rgba->h, pixelsPerUnit));
 }
 
+std::shared_ptr<Texture> Texture::fromPremultiplied(int pw, int ph, double pixelsPerUnit,
+                                                    const std::vector<uint8_t>& rgba, const char* label) {
+  if (glContextGeneration() < 0) return nullptr;
+  if (pw <= 0 || ph <= 0 || rgba.size() < size_t(pw) * size_t(ph) * 4) {
+    logLine(std::string("texture not made, its pixels do not fill it: ") + label);
+    return nullptr;
+  }
+  auto tex = blank(pw, ph, pixelsPerUnit);
+  if (!tex) return nullptr;
+  glBindTexture(GL_TEXTURE_2D, tex->id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return tex;
+}
+
 std::shared_ptr<Texture> Texture::blank(int pw, int ph, double pixelsPerUnit) {
   if (glContextGeneration() < 0 || pw <= 0 || ph <= 0) return nullptr;
   GLuint id = 0;

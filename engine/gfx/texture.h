@@ -1,6 +1,8 @@
 #pragma once
 // A GL texture with its size in base units (a "-hd" file has twice the pixels of its base size).
+#include <cstdint>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/gfx/gl.h"
@@ -16,6 +18,10 @@ class Texture {
   // Uploads the surface with premultiplied alpha; pixelsPerUnit says how many of its
   // pixels make one base unit. Logs and returns nullptr when the upload fails.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, double pixelsPerUnit, const char* label);
+  // Premultiplied RGBA rows from the top, taken as they are: a pixel may add light at alpha
+  // 0. Logs and returns nullptr when the upload fails or the rows are short.
+  static std::shared_ptr<Texture> fromPremultiplied(int pixelWidth, int pixelHeight, double pixelsPerUnit,
+                                                    const std::vector<uint8_t>& rgba, const char* label);
   // The same from pixels made ready by premultiplied() (on any thread): only the upload is left.
   static std::shared_ptr<Texture> fromPremultiplied(SDL_Surface* rgba, double pixelsPerUnit, const char* label);
   // An empty (transparent) texture to render into.

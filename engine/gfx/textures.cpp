@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/app.h"
@@ -27,9 +28,9 @@ Textures::Textures(App& app) : app_(app) {
 
 Textures::~Textures() { IMG_Quit(); }
 
-TexturePtr Textures::image(const std::string& path) {
+TexturePtr Textures::image(const std::string& path, double drawnScale) {
   const std::string root = app_.config().resourceDir.empty() ? "" : app_.config().resourceDir + "/";
-  double scale = app_.service<Screen>().displayScale();
+  double scale = app_.service<Screen>().displayScale() * std::min(drawnScale, 1.0);
   VariantChoice choice = chooseVariant(path, scale, [&](const std::string& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(root + p, ec);
@@ -81,6 +82,17 @@ TexturePtr Textures::prefetched(const std::string& file, double pixelsPerUnit) {
   if (!ready) return nullptr;
   TexturePtr tex = Texture::fromPremultiplied(ready, pixelsPerUnit, file.c_str());
   SDL_FreeSurface(ready);
+  return tex;
+}
+
+TexturePtr Textures::file(const std::filesystem::path& path, double pixelsPerUnit) {
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) {
+    logLine("image cannot be read: " + path.string() + " (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  TexturePtr tex = Texture::fromSurface(surface, pixelsPerUnit, path.c_str());
+  SDL_FreeSurface(surface);
   return tex;
 }
 

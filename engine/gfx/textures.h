@@ -3,6 +3,7 @@
 // variant the screen asks for. Entries nobody holds any more go on purgeUnused().
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,8 +24,13 @@ class Textures : public Owner {
   // `path` is relative to the resource directory. A missing or unreadable file logs
   // one line naming it and gives nullptr; a file whose header claims more pixels than a
   // texture holds is refused before it is decoded. A file that failed to load is not
-  // tried again.
-  TexturePtr image(const std::string& path);
+  // tried again. `drawnScale` is the largest scale the image will be drawn at: one drawn
+  // small takes the lighter variant that still has a pixel for each screen pixel.
+  TexturePtr image(const std::string& path, double drawnScale = 1);
+  // A file outside the resource tree (a picture the game cached in its temporary folder),
+  // read as it is and not cached; pixelsPerUnit of its pixels make one base unit. A
+  // missing or undecodable file logs one line naming it and gives nullptr.
+  TexturePtr file(const std::filesystem::path& path, double pixelsPerUnit = 1);
   // Drops every cached texture that only the cache still holds (a scene has gone).
   void purgeUnused();
   // The same once objects removed by now are surely freed: at the start of the frame

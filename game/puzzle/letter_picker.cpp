@@ -67,7 +67,8 @@ engine::GroupPtr LetterPicker::buildPage(int page, const std::vector<PickerLette
     hit->anchorX = hit->anchorY = 0;
     hit->isVisible = false;
     hit->isHitTestable = true;
-    auto image = engine::Image::construct(cell.get(), letterSilhouette(letter.id));
+    // Drawn at under a third of its size, a silhouette is sharp from a lighter file.
+    auto image = engine::Image::constructSmall(cell.get(), letterSilhouette(letter.id), kSilhouetteScale);
     image->anchorX = image->anchorY = 0.5;
     image->fill = engine::colorFromHex(themeConfig(g.app).colorForPosition(letter.position).base).value_or(engine::Color{});
     image->xScale = image->yScale = kSilhouetteScale;

@@ -39,6 +39,7 @@ std::string jigsawBackground(std::string_view picture) { return themePath("Jigsa
 std::string jigsawObject(std::string_view picture) { return themePath("Jigsaw/Puzzles/" + text(picture) + ".png"); }
 std::string jigsawTopLayer(std::string_view picture) { return themePath("Jigsaw/Puzzles/" + text(picture) + "_top.png"); }
 std::string jigsawThumbnail(std::string_view picture) { return themePath("Jigsaw/Thumbs/" + text(picture) + ".jpeg"); }
+std::string movingShadowsImage(std::string_view file) { return themePath("MovingShadows/" + text(file)); }
 
 std::string themeMusicPath() { return themePath("sounds/music.mp3"); }
 

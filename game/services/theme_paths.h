@@ -36,6 +36,8 @@ std::string jigsawBackground(std::string_view picture);
 std::string jigsawObject(std::string_view picture);
 std::string jigsawTopLayer(std::string_view picture);
 std::string jigsawThumbnail(std::string_view picture);
+// The moving-shadows game's images, "Assets/Quorvel/MovingShadows/<file>".
+std::string movingShadowsImage(std::string_view file);
 
 std::string themeMusicPath();         // "Assets/Quorvel/sounds/music.mp3"
 std::string dinoSoundPath(int number);  // "Assets/Quorvel/sounds/Sounds/<n>.mp3"

@@ -11,6 +11,7 @@
 
 #include "engine/gfx/screen.h"
 #include "game/dev/effects_showcase.h"
+#include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/scenes.h"
@@ -21,10 +22,10 @@ namespace {
 using engine::Screen;
 using testsupport::GameApp;
 
-// Scenes whose picture never rests (the showcase's loops, the soup's rising bubbles): they
-// present every frame.
+// Scenes whose picture never rests (the showcase's loops, the soup's rising bubbles, the
+// shadows gliding across their lanes): they present every frame.
 bool movesForever(const std::string& scene) {
-  return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene;
+  return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene || scene == game::kMovingShadowsScene;
 }
 
 // Pixels that differ by more than a step of rounding; none are expected.

@@ -2,8 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/log.h"
 #include "engine/display/container.h"
+#include "engine/display/image.h"
 #include "engine/display/save_image.h"
 #include "engine/display/snapshot.h"
 #include "engine/store/files.h"
@@ -83,6 +88,52 @@ TEST_F(SnapshotTest, SaveImageWritesTheObjectsBoundsToTheTemporaryFolder) {
   EXPECT_FALSE(saveImage(*empty, "empty.png"));
   EXPECT_TRUE(log.contains("empty.png"));
   EXPECT_FALSE(fileExists(pathFor("empty.png", BaseDir::Temporary)));
+}
+
+// The pixels of a drawing kept in memory, straight alpha; and such pixels premultiplied
+// back into a texture as they are, where light at alpha 0 adds to what lies below.
+TEST_F(SnapshotTest, PixelsRenderedInMemoryAndPremultipliedOnesDrawnBack) {
+  auto g = Group::construct(&app.stage());
+  rect(g.get(), 10, 5, 20, 10, {0, 1, 0, 0.5f});
+  const auto px = renderPixels(*g, "test group");
+  ASSERT_TRUE(px);
+  EXPECT_EQ(px->width, 20);
+  EXPECT_EQ(px->height, 10);
+  EXPECT_NEAR(px->rgba[1], 255, 2);  // straight green at half alpha
+  EXPECT_NEAR(px->rgba[3], 128, 2);
+  g->removeSelf();
+
+  // One texel of red light (alpha 0) and one of half-covering black, over grey.
+  const std::vector<uint8_t> texels{100, 0, 0, 0, 0, 0, 0, 128};
+  auto tex = Texture::fromPremultiplied(2, 1, 1, texels, "test texels");
+  ASSERT_TRUE(tex);
+  rect(&app.stage(), 100, 50, 200, 100, {0.4f, 0.4f, 0.4f, 1});
+  auto light = Image::construct(&app.stage(), tex, 20, 10);
+  light->x = 50, light->y = 50;
+  Pixels p = screenshot(screen, "media_premultiplied");
+  EXPECT_TRUE(near(p.at(44, 50), {102 + 100, 102, 102, 255}));  // added
+  EXPECT_TRUE(near(p.at(56, 50), {51, 51, 51, 255}));            // half darkened
+  EXPECT_FALSE(Texture::fromPremultiplied(4, 4, 1, texels, "short"));
+}
+
+// Saving over a picture puts a whole new file in its place: whoever was reading the old one
+// (the next visit loading a cached outline) reads it to its end, and no part file remains.
+TEST_F(SnapshotTest, SavingOverAPictureReplacesItWhole) {
+  auto big = rect(&app.stage(), 50, 50, 80, 60, {1, 0, 0, 1});
+  ASSERT_TRUE(saveImage(*big, "cached.png"));
+  const std::filesystem::path file = pathFor("cached.png", BaseDir::Temporary);
+  const auto oldSize = std::filesystem::file_size(file);
+  std::ifstream reader(file, std::ios::binary);
+  ASSERT_TRUE(reader);
+
+  auto small = rect(&app.stage(), 20, 20, 10, 10, {0, 0, 1, 1});
+  ASSERT_TRUE(saveImage(*small, "cached.png"));
+  const std::string old{std::istreambuf_iterator<char>(reader), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(old.size(), oldSize);
+  Pixels p = loadPng(file.string());
+  EXPECT_EQ(p.width, 10);
+  EXPECT_TRUE(near(p.at(5, 5), kBlue));
+  EXPECT_EQ(listDirectory(file.parent_path()), std::vector<std::string>{"cached.png"});
 }
 
 }  // namespace

@@ -41,6 +41,24 @@ TEST(Textures, LoadsTheVariantOfTheScreenAndKeepsBaseSizes) {
   }
 }
 
+TEST(Textures, AnImageDrawnSmallTakesTheLighterVariantThatIsStillSharp) {
+  struct Case {
+    double drawnScale;
+    int pixelWidth;  // of the file loaded on a screen of scale 2
+  };
+  const std::string dir = variantFixture();
+  const Case cases[] = {{0.3, 10}, {0.6, 10}, {0.7, 20}, {1, 20}, {3, 20}};  // "-hd" from 1.3 screen pixels a unit
+  App app({.windowWidth = 200, .windowHeight = 200, .headless = true, .steppedClock = true, .contentWidth = 100,
+           .contentHeight = 100, .resourceDir = dir});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawnScale);
+    auto img = Image::constructSmall(&app.stage(), "pic.png", c.drawnScale);
+    ASSERT_TRUE(img->loaded());
+    EXPECT_EQ(img->texture()->pixelWidth(), c.pixelWidth);
+    EXPECT_DOUBLE_EQ(img->width(), 10);  // the same size in base units either way
+  }
+}
+
 TEST(Textures, CachesByFileAndFreesWhatNobodyHolds) {
   App app({.windowWidth = 100, .windowHeight = 100, .headless = true, .steppedClock = true,
            .contentWidth = 100, .contentHeight = 100, .resourceDir = variantFixture()});
@@ -120,6 +138,34 @@ TEST(ImageHeader, SizesOfPngAndJpegHeaders) {
   EXPECT_EQ(size->width, 7);
   EXPECT_EQ(size->height, 3);
   EXPECT_FALSE(imageSizeFromHeader(dir + "/absent.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// A picture the game cached outside the resource tree is read as it is, each time asked;
+// a missing or broken file is one logged line and nothing.
+TEST(Textures, ReadsAFileOutsideTheResourcesAndRefusesABrokenOne) {
+  App app({.windowWidth = 100, .windowHeight = 100, .headless = true, .steppedClock = true,
+           .contentWidth = 100, .contentHeight = 100, .resourceDir = variantFixture()});
+  const std::string dir = scratchDir("textures_outside");
+  writeSolidPng(dir + "/cached.png", 12, 8, {0, 0, 255, 255});
+  Textures& textures = app.service<Textures>();
+  auto tex = textures.file(dir + "/cached.png", 2);
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->pixelWidth(), 12);
+  EXPECT_DOUBLE_EQ(tex->width(), 6);
+  EXPECT_EQ(textures.cachedCount(), 0u);
+
+  std::filesystem::resize_file(dir + "/cached.png", 40);  // cut short while being written
+  for (const char* name : {"/cached.png", "/missing.png"}) {
+    SCOPED_TRACE(name);
+    LogCapture log;
+    EXPECT_FALSE(textures.file(dir + name));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains(name));
+  }
 }
 
 }  // namespace

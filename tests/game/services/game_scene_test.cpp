@@ -7,7 +7,6 @@
 #include "engine/anim/timers.h"
 #include "engine/scene/scene_manager.h"
 #include "game/services/leave_game.h"
-#include "game/shell/placeholder_games.h"
 #include "support/game_app.h"
 #include "support/plain_game_scene.h"
 
@@ -29,7 +28,7 @@ TEST(GameScene, TheBackKeyGoesStraightHomeAndTheHomeButtonThroughTheBreak) {
     bool keySlidesDown;
   };
   std::vector<Game> games;
-  for (const char* name : game::kPlaceholderGames) games.push_back({name, "home button", false});
+  games.push_back({"Scenes.MovingShadows.MovingShadows", "back button", false});
   games.push_back({"Scenes.Memory.memory", "back button", true});  // the memory game's key slides down
   games.push_back({"Scenes.Soup.Soup", "back button", false});
   for (const auto& game : games) {
