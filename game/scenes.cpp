@@ -5,9 +5,11 @@
 
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/jigsaw_board.h"
 #include "game/dev/jigsaw_chains.h"
 #include "game/dev/kit_showcase.h"
 #include "game/jigsaw/animations.h"
+#include "game/jigsaw/board_bench.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/slicing/letter_slicing_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
@@ -50,6 +52,18 @@ ChainPlayer jigsawChains() {
   return p;
 }
 
+// The jigsaw's board, picture 01's, handed to its developer scene.
+BoardBench jigsawBoard() {
+  auto bench = std::make_shared<JigsawBoardBench>();
+  return {.build = [bench](engine::Group& view, engine::Rect area) {
+            bench->build(view, JigsawPicture{.name = "01", .x = "137", .y = "194"}, area);
+          },
+          .solve = [bench] { bench->solve(); },
+          .hint = [bench] { bench->hint(); },
+          .balloons = [bench] { bench->balloons(); },
+          .stars = [bench] { bench->stars(); }};
+}
+
 const std::vector<Registration>& registrations() {
   static const std::vector<Registration> list = [] {
     std::vector<Registration> r = {
@@ -72,6 +86,7 @@ const std::vector<Registration>& registrations() {
         scene<KitShowcase>(kKitShowcaseScene, true),
         scene<EffectsShowcase>(kEffectsShowcaseScene, true),
         {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
+        {{kJigsawBoardScene, true}, [] { return std::make_unique<JigsawBoardScene>(jigsawBoard()); }},
     };
     return r;
   }();

@@ -10,6 +10,7 @@
 #include "engine/anim/timers.h"
 #include "engine/anim/tweens.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/jigsaw_board.h"
 #include "game/dev/jigsaw_chains.h"
 #include "game/services/leave_game.h"
 #include "game/shell/info_scene.h"
@@ -45,6 +46,7 @@ const Start kStarts[] = {
     {game::kAdvertBreakScene, "Scenes.Soup.Soup"},
     {game::kEffectsShowcaseScene},
     {game::kJigsawChainsScene},
+    {game::kJigsawBoardScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;
