@@ -51,6 +51,35 @@ std::string layerStamp(const std::string& path) {
   return line + "\n";
 }
 
+// The file as last read, held until the frame is drawn: a board asks for it twenty times
+// and more while it is built, and each read would decode the whole picture again.
+struct LastRead {
+  std::filesystem::path file;
+  std::filesystem::file_time_type written;
+  engine::TexturePtr texture;
+};
+// Per app, so that a texture never outlives the screen it was made for.
+struct CacheReads {
+  explicit CacheReads(engine::App&) {}
+  LastRead kept;
+  engine::Owner life;
+};
+LastRead& lastRead() { return engine::App::current().service<CacheReads>().kept; }
+
+engine::TexturePtr readCacheFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  LastRead& kept = lastRead();
+  if (!ec && kept.texture && kept.file == file && kept.written == written) return kept.texture;
+  auto& app = engine::App::current();
+  auto texture = app.service<engine::Textures>().file(file, screen().displayScale() * keptPixelScale());
+  if (!texture || ec) return texture;
+  const bool waiting = kept.texture != nullptr;
+  kept = {file, written, texture};
+  if (!waiting) app.afterFrame([] { lastRead() = {}; }, app.service<CacheReads>().life.token());
+  return texture;
+}
+
 engine::ObjectPtr fromCache(const std::string& name, const std::string& stamp, double width, double height) {
   const auto file = engine::pathFor(name, engine::BaseDir::Temporary);
   if (!engine::fileExists(file)) return nullptr;
@@ -60,7 +89,7 @@ engine::ObjectPtr fromCache(const std::string& name, const std::string& stamp, d
   const auto kept = engine::readTextFile(stampFile);
   if (!kept || *kept != stamp) return nullptr;
   // An unreadable file is logged by the loader, composed anew and written over.
-  auto texture = engine::App::current().service<engine::Textures>().file(file, screen().displayScale() * keptPixelScale());
+  auto texture = readCacheFile(file);
   if (!texture) return nullptr;
   auto image = engine::Image::construct(nullptr, texture, width, height);
   image->anchorX = image->anchorY = 0;
