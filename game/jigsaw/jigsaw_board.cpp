@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
+#include "engine/gfx/textures.h"
 #include "game/jigsaw/puzzle_picture.h"
 #include "game/kit/widgets/backdrop.h"
 #include "game/services/globals.h"
@@ -26,6 +27,12 @@ std::shared_ptr<engine::Image> topLeftImage(engine::Group* parent, const std::st
   return image;
 }
 
+std::shared_ptr<engine::Image> topLeftImage(engine::Group* parent, engine::TexturePtr texture, double w, double h) {
+  auto image = engine::Image::construct(parent, std::move(texture), w, h);
+  image->anchorX = image->anchorY = 0;
+  return image;
+}
+
 // A snapshot's group has its origin at the snapshot's centre: this puts (x, y) of the
 // snapshot, from its top-left corner, into the group's units.
 void placeInSnapshot(engine::DisplayObject& o, const engine::Snapshot& s, double x, double y) {
@@ -34,6 +41,12 @@ void placeInSnapshot(engine::DisplayObject& o, const engine::Snapshot& s, double
 }
 
 }  // namespace
+
+engine::TexturePtr PieceArt::get(const std::string& path) {
+  auto it = seen_.find(path);
+  if (it != seen_.end()) return it->second;
+  return seen_[path] = engine::App::current().service<engine::Textures>().image(path);
+}
 
 // One half of a blink; the other follows, endlessly, until cancelled or the image goes.
 static void fadeHint(engine::DisplayObject& image, double to, std::shared_ptr<uint64_t> tween) {
@@ -93,7 +106,7 @@ engine::GroupPtr makeBoard(const JigsawPicture& picture, const Config& config) {
 }
 
 JigsawPiecePtr makePiece(const JigsawPicture& picture, const GridGeometry& grid, const PieceEdges& edges, int column,
-                         int row) {
+                         int row, PieceArt& art) {
   auto piece = std::make_shared<JigsawPiece>();
   piece->column = column, piece->row = row, piece->edges = edges;
   piece->file = pieceFileName(edges);
@@ -101,7 +114,7 @@ JigsawPiecePtr makePiece(const JigsawPicture& picture, const GridGeometry& grid,
   snap->anchorX = snap->anchorY = 0;
   snap->discardAfterRender = true;
   snap->name = "piece " + std::to_string(row) + "," + std::to_string(column);
-  auto shape = topLeftImage(&snap->group(), pieceShapePath(grid.label, piece->file), grid.pw, grid.ph);
+  auto shape = topLeftImage(&snap->group(), art.get(pieceShapePath(grid.label, piece->file)), grid.pw, grid.ph);
   placeInSnapshot(*shape, *snap, 0, 0);
   auto part = cachedPicture(picture, kBoardWidth, kBoardHeight);
   snap->group().insert(part);
@@ -109,7 +122,7 @@ JigsawPiecePtr makePiece(const JigsawPicture& picture, const GridGeometry& grid,
   placeInSnapshot(*part, *snap, grid.n / 2 - kBoardMargin - grid.cw * (column - 1),
                   grid.n / 2 - kBoardMargin - grid.ch * (row - 1));
   part->blendMode = engine::BlendMode::SrcIn;
-  auto shading = topLeftImage(&snap->group(), pieceShadingPath(grid.label, piece->file), grid.pw, grid.ph);
+  auto shading = topLeftImage(&snap->group(), art.get(pieceShadingPath(grid.label, piece->file)), grid.pw, grid.ph);
   placeInSnapshot(*shading, *snap, 0, 0);
   snap->render();
   piece->image = snap;
@@ -145,22 +158,23 @@ BuiltBoard buildBoard(engine::Group& view, const JigsawPicture& picture, engine:
   built.piecesLayer->x = layer.x, built.piecesLayer->y = layer.y;
 
   const auto edges = drawEdges(grid.columns, grid.rows, engine::rng());
+  PieceArt art;
   for (int i = 1; i <= grid.rows; ++i)
     for (int j = 1; j <= grid.columns; ++j) {
       const PieceEdges& e = edges[size_t((i - 1) * grid.columns + (j - 1))];
-      auto piece = makePiece(picture, grid, e, j, i);
+      auto piece = makePiece(picture, grid, e, j, i, art);
       piece->end_x = grid.cw * (j - 1);
       piece->end_y = grid.ch * (i - 1) + place.yoffset - 30;
       piece->image->xScale = piece->image->yScale = grid.lscalex;
 
-      auto outline = topLeftImage(built.outlines.get(), pieceShadingPath(grid.label, piece->file), grid.pw, grid.ph);
+      auto outline = topLeftImage(built.outlines.get(), art.get(pieceShadingPath(grid.label, piece->file)), grid.pw, grid.ph);
       outline->x = piece->end_x, outline->y = piece->end_y;
       outline->setAlpha(0.5);
       outline->blendMode = engine::BlendMode::Add;
       outline->isVisible = config.border;
       piece->proxy = outline;
 
-      auto hint = topLeftImage(built.piecesLayer.get(), pieceShapePath(grid.label, piece->file), grid.pw, grid.ph);
+      auto hint = topLeftImage(built.piecesLayer.get(), art.get(pieceShapePath(grid.label, piece->file)), grid.pw, grid.ph);
       hint->x = piece->end_x, hint->y = piece->end_y;
       hint->fill = {0.5f, 0, 0, 0.5f};
       hint->blendMode = engine::BlendMode::Multiply;

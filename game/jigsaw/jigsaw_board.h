@@ -4,12 +4,15 @@
 // snapshot of its part of the picture through its shape, with its shading), its pale
 // outline on the board and its red hint. The play scene drags the pieces; the tray holds
 // those still waiting.
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/display/object.h"
 #include "engine/display/snapshot.h"
+#include "engine/gfx/texture.h"
 #include "game/jigsaw/board_geometry.h"
 #include "game/services/scene_params.h"
 #include "game/services/settings.h"
@@ -49,11 +52,21 @@ struct JigsawPiece {
 };
 using JigsawPiecePtr = std::shared_ptr<JigsawPiece>;
 
+// The shapes and shadings of one board, each file looked up once: a piece and its hint
+// share the shape, a piece and its outline the shading, and a missing file is told once.
+class PieceArt {
+ public:
+  engine::TexturePtr get(const std::string& path);
+
+ private:
+  std::map<std::string, engine::TexturePtr> seen_;
+};
+
 // The board group (frame, interior, guide), 535 x 405 with its top-left corner at its origin.
 engine::GroupPtr makeBoard(const JigsawPicture& picture, const Config& config);
 // A piece of pw x ph showing the cell (row, column) and what its tabs reach into.
 JigsawPiecePtr makePiece(const JigsawPicture& picture, const GridGeometry& grid, const PieceEdges& edges, int column,
-                         int row);
+                         int row, PieceArt& art);
 
 struct BuiltBoard {
   GridGeometry grid;

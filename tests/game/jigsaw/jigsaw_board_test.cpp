@@ -15,6 +15,7 @@
 #include "game/jigsaw/puzzle_picture.h"
 #include "game/services/globals.h"
 #include "support/game_app.h"
+#include "support/resource_mirror.h"
 #include "support/pixels.h"
 
 namespace {
@@ -178,6 +179,33 @@ TEST_F(Board, MissingArtIsToldOnceAndTheBoardStillBuilds) {
   EXPECT_EQ(bench.board().pieces.size(), 16u);
   EXPECT_EQ(log.lines().size(), 2u);  // the background and the object, once each
   EXPECT_TRUE(log.contains("99_bg.jpg"));
+}
+
+// Without the frame's panel, the top-left corner's shapes and the top-right corner's
+// shadings: a line for each file the board asks for, and every piece still made.
+TEST(BoardArt, MissingShapesShadingsOrPanelAreToldOnceEachAndTheBoardStillBuilds) {
+  GameApp app;
+  testsupport::ResourceChanges gone{{"Assets/jigsaw/panel.png", std::nullopt}};
+  for (const char* suffix : {"", "-hd"})
+    for (int a : {1, -1})
+      for (int b : {1, -1}) {
+        const std::string tl = "puzzle_0_" + std::to_string(a) + "_" + std::to_string(b) + "_0" + suffix + ".png";
+        const std::string tr = "puzzle_0_0_" + std::to_string(a) + "_" + std::to_string(b) + suffix + ".png";
+        gone["Assets/jigsaw/pieces/4x4/" + tl] = std::nullopt;
+        gone["Assets/jigsaw/effect/4x4/" + tr] = std::nullopt;
+      }
+  auto& g = app.launch({.bare = true, .resourceDir = testsupport::mirrorResources(app.dir() / "resources", gone)});
+  selectGrid(g, "4x4");
+  auto view = engine::Group::construct(&app.stage());
+  game::JigsawBoardBench bench;
+  engine::LogCapture log;
+  bench.build(*view, kBus, {0, 0, 1024, 768});
+  app.h().advance(100);
+  EXPECT_EQ(bench.board().pieces.size(), 16u);
+  EXPECT_EQ(log.lines().size(), 3u);
+  EXPECT_TRUE(log.contains("panel.png"));
+  EXPECT_TRUE(log.contains("pieces/4x4/" + bench.board().pieces[0]->file));
+  EXPECT_TRUE(log.contains("effect/4x4/" + bench.board().pieces[3]->file));
 }
 
 }  // namespace
