@@ -5,11 +5,13 @@
 
 #include "engine/scene/scene_manager.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/jigsaw_board.h"
 #include "game/dev/jigsaw_chains.h"
 #include "game/dev/kit_showcase.h"
 #include "game/dev/shell_periphery.h"
 #include "game/dev/tool_scene.h"
 #include "game/jigsaw/animations.h"
+#include "game/jigsaw/board_bench.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/shadow_matching/shadow_matching_scene.h"
@@ -82,6 +84,18 @@ ToolScene::Tool layoutEditor(engine::Group& view, const engine::OwnerToken&) {
   return {LayoutEditor::construct(view), {}};
 }
 
+// The jigsaw's board, picture 01's, handed to its developer scene.
+BoardBench jigsawBoard() {
+  auto bench = std::make_shared<JigsawBoardBench>();
+  return {.build = [bench](engine::Group& view, engine::Rect area) {
+            bench->build(view, JigsawPicture{.name = "01", .x = "137", .y = "194"}, area);
+          },
+          .solve = [bench] { bench->solve(); },
+          .hint = [bench] { bench->hint(); },
+          .balloons = [bench] { bench->balloons(); },
+          .stars = [bench] { bench->stars(); }};
+}
+
 const std::vector<Registration>& registrations() {
   static const std::vector<Registration> list = [] {
     std::vector<Registration> r = {
@@ -112,6 +126,7 @@ const std::vector<Registration>& registrations() {
         {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
         tool(kPicturePuzzleScene, picturePuzzle),
         tool(kLayoutEditorScene, layoutEditor),
+        {{kJigsawBoardScene, true}, [] { return std::make_unique<JigsawBoardScene>(jigsawBoard()); }},
     };
     for (const PonyShellRow& row : ponyShells())
       r.push_back({{row.scene, false}, [&row] { return std::make_unique<PonyShellScene>(row); }});

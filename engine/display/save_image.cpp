@@ -12,7 +12,8 @@
 
 namespace engine {
 
-std::optional<RenderedPixels> renderPixels(const DisplayObject& object, const std::string& label) {
+std::optional<RenderedPixels> renderPixels(const DisplayObject& object, const std::string& label,
+                                           double pixelScale) {
   Screen& screen = App::current().service<Screen>();
   if (!screen.ready()) {
     logLine("image not drawn without a screen: " + label);
@@ -23,7 +24,7 @@ std::optional<RenderedPixels> renderPixels(const DisplayObject& object, const st
     logLine("image not drawn, the object draws nothing: " + label);
     return std::nullopt;
   }
-  const double ppu = screen.displayScale();
+  const double ppu = screen.displayScale() * (pixelScale > 0 ? pixelScale : 1);
   RenderTarget target(std::max(1, int(std::ceil(bounds.width() * ppu))),
                       std::max(1, int(std::ceil(bounds.height() * ppu))), ppu);
   if (!target.ready()) {
@@ -37,8 +38,8 @@ std::optional<RenderedPixels> renderPixels(const DisplayObject& object, const st
   return RenderedPixels{target.pixelWidth(), target.pixelHeight(), target.readPixels()};
 }
 
-bool saveImage(const DisplayObject& object, const std::string& fileName, BaseDir base) {
-  const auto pixels = renderPixels(object, fileName);
+bool saveImage(const DisplayObject& object, const std::string& fileName, BaseDir base, double pixelScale) {
+  const auto pixels = renderPixels(object, fileName, pixelScale);
   if (!pixels) return false;
   return writePng(pathFor(fileName, base).string(), pixels->width, pixels->height, pixels->rgba);
 }

@@ -20,11 +20,14 @@ struct RenderedPixels {
 };
 
 // What saveImage writes, kept in memory; nothing (with one console line naming `label`)
-// when nothing could be drawn.
-std::optional<RenderedPixels> renderPixels(const DisplayObject& object, const std::string& label);
+// when nothing could be drawn. `pixelScale` scales the screen's density (0.5: half the
+// pixels each way, for a picture kept at a lighter size than the screen draws).
+std::optional<RenderedPixels> renderPixels(const DisplayObject& object, const std::string& label,
+                                           double pixelScale = 1);
 
 // `fileName` inside the base folder (the temporary directory unless told otherwise);
 // false, with one console line, when nothing could be drawn or written.
-bool saveImage(const DisplayObject& object, const std::string& fileName, BaseDir base = BaseDir::Temporary);
+bool saveImage(const DisplayObject& object, const std::string& fileName, BaseDir base = BaseDir::Temporary,
+               double pixelScale = 1);
 
 }  // namespace engine

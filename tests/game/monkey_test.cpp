@@ -11,6 +11,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/audio/fake_backend.h"
 #include "game/dev/effects_showcase.h"
+#include "game/dev/jigsaw_board.h"
 #include "game/dev/jigsaw_chains.h"
 #include "game/dev/shell_periphery.h"
 #include "game/dev/tool_scene.h"
@@ -63,6 +64,7 @@ const Start kStarts[] = {
     {game::kFaceDesignerScene, nullptr, true},
     {game::kPicturePuzzleScene},
     {game::kLayoutEditorScene},
+    {game::kJigsawBoardScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;

@@ -90,6 +90,20 @@ TEST_F(SnapshotTest, SaveImageWritesTheObjectsBoundsToTheTemporaryFolder) {
   EXPECT_FALSE(fileExists(pathFor("empty.png", BaseDir::Temporary)));
 }
 
+// A picture kept lighter than the screen draws it: half the pixels each way, the same
+// drawing in them.
+TEST_F(SnapshotTest, SaveImageAtHalfThePixelsKeepsTheDrawing) {
+  auto g = Group::construct(&app.stage());
+  rect(g.get(), 20, 10, 40, 20, {1, 0, 0, 1});
+  rect(g.get(), 30, 10, 20, 20, {0, 0, 1, 1});  // the right half blue
+  ASSERT_TRUE(saveImage(*g, "half.png", BaseDir::Temporary, 0.5));
+  Pixels p = loadPng(pathFor("half.png", BaseDir::Temporary).string());
+  ASSERT_EQ(p.width, 20);
+  ASSERT_EQ(p.height, 10);
+  EXPECT_TRUE(near(p.at(4, 5), kRed));
+  EXPECT_TRUE(near(p.at(15, 5), kBlue));
+}
+
 // The pixels of a drawing kept in memory, straight alpha; and such pixels premultiplied
 // back into a texture as they are, where light at alpha 0 adds to what lies below.
 TEST_F(SnapshotTest, PixelsRenderedInMemoryAndPremultipliedOnesDrawnBack) {

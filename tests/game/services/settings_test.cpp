@@ -117,7 +117,9 @@ TEST_F(StoredSettings, GridSelection) {
     engine::JsonValue stored;
     const char* label;
     int x, y;
-  } cases[] = {{"4x4", "4x4", 4, 4}, {"5x4", "5x4", 5, 4}, {"9x9", "3x3", 3, 3}, {"4X3", "3x3", 3, 3}, {12, "3x3", 3, 3}};
+  } cases[] = {{"4x4", "4x4", 4, 4}, {"5x4", "5x4", 5, 4}, {"9x9", "3x3", 3, 3}, {"4X3", "3x3", 3, 3}, {12, "3x3", 3, 3},
+               // a whole record stored where the label belongs
+               {engine::JsonValue{{"label", "5x4"}, {"x", 5}, {"y", 4}}, "3x3", 3, 3}};
   EXPECT_EQ(game::selectGridSize(std::nullopt).label, "3x3");
   for (auto& c : cases) {
     auto g = game::selectGridSize(c.stored);
