@@ -4,6 +4,7 @@
 #include "game/kit/widgets/backdrop.h"
 #include "game/kit/widgets/button.h"
 #include "game/pony/iphone.h"
+#include "game/pony/jumping/jumping_game.h"
 #include "game/pony/washing/washing_game.h"
 #include "game/services/globals.h"
 #include "game/services/leave_game.h"
@@ -14,7 +15,7 @@ const std::vector<PonyShellRow>& ponyShells() {
   static const std::vector<PonyShellRow> shells = {
       {.scene = kFeedingScene},
       {.scene = kRunningScene},
-      {.scene = kJumpingScene},
+      {.scene = kJumpingScene, .construct = &jumping::Jumping::constructForShell},
       {.scene = kWashingScene, .construct = &washing::Cleaning::constructForShell},
       {.scene = kRacingScene},
   };
