@@ -49,6 +49,8 @@ const Start kStarts[] = {
     {game::kGamesHubScene},
     {game::kWashingScene},
     {game::kJumpingScene},
+    {game::kRunningScene},
+    {game::kRacingScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;

@@ -190,6 +190,9 @@ const ImageSpec kImages[] = {
     {"Assets/Tuvenna/Games/Jumping/background.png", 2400, 576, Base},
     {"Assets/Tuvenna/Games/Jumping/stars-pattern.png", 128, 128},
     {"Assets/Tuvenna/Games/Jumping/stars-pattern1.png", 256, 256},
+    {"Assets/Tuvenna/Games/Running/road-node.png", 512, 512},
+    {"Assets/Tuvenna/Games/Running/gradient.png", 32, 512},
+    {"Assets/Tuvenna/Games/Running/background-pattern.png", 512, 512},
 };
 
 }  // namespace

@@ -27,11 +27,12 @@ HopButtons::Button makeButton(engine::Group& row, const KitSheet& sheet, const c
 }  // namespace
 
 std::shared_ptr<HopButtons> HopButtons::construct(const KitSheet& sheet, double w, double h,
-                                                  std::function<bool(int hops)> press, engine::OwnerToken owner) {
+                                                  std::function<bool(int hops)> press, engine::OwnerToken owner,
+                                                  const HopButtonLooks& looks) {
   auto row = std::make_shared<HopButtons>();
   row->name = "hop buttons";
-  row->short_ = makeButton(*row, sheet, "one_jump", "one hop button", 0);
-  row->long_ = makeButton(*row, sheet, "two_jumps", "two hops button", -0.5);
+  row->short_ = makeButton(*row, sheet, looks.leftFrame, looks.leftName, 0);
+  row->long_ = makeButton(*row, sheet, looks.rightFrame, looks.rightName, -0.5);
   const double shift = onIPhone() ? kIPhoneShift : 0;
   row->short_.group->x = kEdge + shift;
   row->long_.group->x = w - row->long_.image->width() - kEdge - shift;

@@ -13,6 +13,14 @@
 
 namespace game::jumping {
 
+// The frames and names of the left and right buttons.
+struct HopButtonLooks {
+  const char* leftFrame = "one_jump";
+  const char* rightFrame = "two_jumps";
+  const char* leftName = "one hop button";
+  const char* rightName = "two hops button";
+};
+
 class HopButtons : public engine::Group {
  public:
   static constexpr double kEdge = 10, kBottom = 5, kIPhoneShift = 20, kIPhoneLift = 10;
@@ -24,9 +32,11 @@ class HopButtons : public engine::Group {
     std::shared_ptr<engine::RectShape> area;
   };
 
-  // `press` hears 1 or 2; it answers whether it took the touch (a dead game does not).
+  // `press` hears 1 (left) or 2 (right); it answers whether it took the touch (a dead
+  // game does not).
   static std::shared_ptr<HopButtons> construct(const KitSheet& sheet, double w, double h,
-                                               std::function<bool(int hops)> press, engine::OwnerToken owner);
+                                               std::function<bool(int hops)> press, engine::OwnerToken owner,
+                                               const HopButtonLooks& looks = {});
 
   const Button& shortHop() const { return short_; }
   const Button& longHop() const { return long_; }
