@@ -13,6 +13,7 @@
 #include "game/dev/effects_showcase.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/pony/games_hub.h"
+#include "game/pony/pony_shell.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/scenes.h"
 #include "support/game_app.h"
@@ -23,9 +24,11 @@ using engine::Screen;
 using testsupport::GameApp;
 
 // Scenes whose picture never rests (the showcase's loops, the soup's rising bubbles, the
-// games hub's breathing first card): they present every frame.
+// games hub's breathing first card, the races galloping by themselves): they present every
+// frame.
 bool movesForever(const std::string& scene) {
-  return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene || scene == game::kGamesHubScene;
+  return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene || scene == game::kGamesHubScene ||
+         scene == game::kRunningScene || scene == game::kRacingScene;
 }
 
 // Pixels that differ by more than a step of rounding; none are expected.
