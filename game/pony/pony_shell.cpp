@@ -4,6 +4,9 @@
 #include "game/kit/widgets/backdrop.h"
 #include "game/kit/widgets/button.h"
 #include "game/pony/iphone.h"
+#include "game/pony/jumping/jumping_game.h"
+#include "game/pony/running/racing.h"
+#include "game/pony/running/running_game.h"
 #include "game/pony/washing/washing_game.h"
 #include "game/services/globals.h"
 #include "game/services/leave_game.h"
@@ -13,10 +16,10 @@ namespace game {
 const std::vector<PonyShellRow>& ponyShells() {
   static const std::vector<PonyShellRow> shells = {
       {.scene = kFeedingScene},
-      {.scene = kRunningScene},
-      {.scene = kJumpingScene},
+      {.scene = kRunningScene, .construct = &running::Running::constructForShell, .pausesGame = true},
+      {.scene = kJumpingScene, .construct = &jumping::Jumping::constructForShell},
       {.scene = kWashingScene, .construct = &washing::WashingGame::constructForShell},
-      {.scene = kRacingScene},
+      {.scene = kRacingScene, .construct = &running::Racing::constructForShell},
   };
   return shells;
 }

@@ -65,6 +65,9 @@ const Start kStarts[] = {
     {game::kPicturePuzzleScene},
     {game::kLayoutEditorScene},
     {game::kJigsawBoardScene},
+    {game::kJumpingScene},
+    {game::kRunningScene},
+    {game::kRacingScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;

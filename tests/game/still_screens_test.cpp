@@ -15,6 +15,7 @@
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/pony/games_hub.h"
+#include "game/pony/pony_shell.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/scenes.h"
 #include "support/game_app.h"
@@ -26,10 +27,12 @@ using testsupport::GameApp;
 
 // Scenes whose picture never rests (the showcase's loops, the soup's rising bubbles, the
 // shadows gliding across their lanes, the shadow-matching silhouette's pulse while it
-// waits, the games hub's breathing first card): they present every frame.
+// waits, the games hub's breathing first card, the races galloping by themselves): they
+// present every frame.
 bool movesForever(const std::string& scene) {
   return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene || scene == game::kMovingShadowsScene ||
-         scene == game::kShadowScene || scene == game::kGamesHubScene;
+         scene == game::kShadowScene || scene == game::kGamesHubScene || scene == game::kRunningScene ||
+         scene == game::kRacingScene;
 }
 
 // Pixels that differ by more than a step of rounding; none are expected.

@@ -194,6 +194,12 @@ const ImageSpec kImages[] = {
     {"common/Images/V2/MoreApps/btn-next.png", 42, 48},
     {"Assets/Quorvel/diff.png", 497, 255},
     {"Assets/wood-pattern.png", 2048, 2048, Base},
+    {"Assets/Tuvenna/Games/Jumping/background.png", 2400, 576, Base},
+    {"Assets/Tuvenna/Games/Jumping/stars-pattern.png", 128, 128},
+    {"Assets/Tuvenna/Games/Jumping/stars-pattern1.png", 256, 256},
+    {"Assets/Tuvenna/Games/Running/road-node.png", 512, 512},
+    {"Assets/Tuvenna/Games/Running/gradient.png", 32, 512},
+    {"Assets/Tuvenna/Games/Running/background-pattern.png", 512, 512},
 };
 
 }  // namespace

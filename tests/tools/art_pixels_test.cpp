@@ -44,6 +44,8 @@ TEST(ArtPixels, TintedArtIsWhiteOrLightGrey) {
       {"Assets/Quorvel/CartoonFace/eyebrow2.png"},
       {"Assets/Quorvel/CartoonFace/eyebrow3.png"},
       {"Assets/Quorvel/CartoonFace/eyebrow4.png"},
+      {"Assets/Tuvenna/Games/Jumping/Jumping.png", "p-cloud1"},
+      {"Assets/Tuvenna/Games/Jumping/Jumping.png", "p-cloud2"},
   };
   for (const Region& r : tinted) {
     SCOPED_TRACE(std::string(r.file) + " " + (r.frame ? r.frame : ""));
