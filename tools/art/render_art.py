@@ -39,12 +39,23 @@ def write_if_changed(target, data):
         target.write_text(data)
 
 
+JPEG_TOOL = None   # writes a ".jpg" path from the PNG rsvg-convert makes
+
+
 def rasterise(svg, out, w, h):
     out.parent.mkdir(parents=True, exist_ok=True)
-    r = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", str(out), str(svg)],
+    jpeg = out.suffix == ".jpg"
+    png = svg.with_name(svg.stem + f"-{w}x{h}.png") if jpeg else out
+    r = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", str(png), str(svg)],
                        capture_output=True, text=True)
     if r.returncode != 0:
         raise RuntimeError(f"rsvg-convert failed on {svg}: {r.stderr.strip()}")
+    if jpeg:
+        if not JPEG_TOOL:
+            raise RuntimeError(f"render_art: {out} is a JPEG and no --jpeg tool was given")
+        r = subprocess.run([JPEG_TOOL, str(png), str(out)], capture_output=True, text=True)
+        if r.returncode != 0:
+            raise RuntimeError(f"png_to_jpeg failed on {png}: {r.stderr.strip()}")
 
 
 def contact_sheet(title, items, out, work):
@@ -66,7 +77,7 @@ def contact_sheet(title, items, out, work):
             f'<text x="8" y="20" font-family="Roboto" font-size="16" font-weight="bold">{title}</text>']
     for x, y, s, label, png, w, h in tiles:
         body.append(f'<image x="{x + 6}" y="{y + 30}" width="{w * s:g}" height="{h * s:g}" '
-                    f'href="data:image/png;base64,{base64.b64encode(png.read_bytes()).decode()}" '
+                    f'href="data:image/{"jpeg" if png.suffix == ".jpg" else "png"};base64,{base64.b64encode(png.read_bytes()).decode()}" '
                     'preserveAspectRatio="none"/>')
         body.append(f'<text x="{x + 6}" y="{y + 30 + h * s + 12:g}" font-family="Roboto" '
                     f'font-size="10">{label} {w}x{h}</text>')
@@ -85,7 +96,10 @@ def main():
     ap.add_argument("--out", required=True, type=pathlib.Path)
     ap.add_argument("--work", required=True, type=pathlib.Path)
     ap.add_argument("--contact", required=True, type=pathlib.Path)
+    ap.add_argument("--jpeg", help="the png_to_jpeg tool, for the images with a .jpg path")
     a = ap.parse_args()
+    global JPEG_TOOL
+    JPEG_TOOL = a.jpeg
     kit = load_modules(a.src.resolve())
     out, work = a.out.resolve(), a.work.resolve()
 
