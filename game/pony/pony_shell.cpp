@@ -3,6 +3,7 @@
 #include "engine/input/events.h"
 #include "game/kit/widgets/backdrop.h"
 #include "game/kit/widgets/button.h"
+#include "game/pony/feeding/feeding_game.h"
 #include "game/pony/iphone.h"
 #include "game/pony/washing/washing_game.h"
 #include "game/services/globals.h"
@@ -12,7 +13,10 @@ namespace game {
 
 const std::vector<PonyShellRow>& ponyShells() {
   static const std::vector<PonyShellRow> shells = {
-      {.scene = kFeedingScene},
+      {.scene = kFeedingScene,
+       .construct = &feeding::Feeding::constructForShell,
+       .pausesGame = true,
+       .backdrop = &feeding::feedingBackdrop},
       {.scene = kRunningScene},
       {.scene = kJumpingScene},
       {.scene = kWashingScene, .construct = &washing::Cleaning::constructForShell},

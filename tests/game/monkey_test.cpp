@@ -48,6 +48,7 @@ const Start kStarts[] = {
     {game::kEffectsShowcaseScene},
     {game::kGamesHubScene},
     {game::kWashingScene},
+    {game::kFeedingScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;

@@ -50,7 +50,7 @@ struct Shell {
 };
 
 TEST(PonyShell, AGameStillToComeStandsInWithABackdropAndWaysHome) {
-  for (const char* name : {game::kFeedingScene, game::kRunningScene, game::kJumpingScene, game::kRacingScene}) {
+  for (const char* name : {game::kRunningScene, game::kJumpingScene, game::kRacingScene}) {
     SCOPED_TRACE(name);
     for (bool byKey : {false, true}) {
       Shell s(false, name);
