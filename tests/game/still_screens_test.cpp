@@ -13,6 +13,7 @@
 #include "game/dev/effects_showcase.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/pony/games_hub.h"
+#include "game/pony/pony_shell.h"
 #include "game/puzzle/puzzle_screen.h"
 #include "game/scenes.h"
 #include "support/game_app.h"
@@ -27,6 +28,10 @@ using testsupport::GameApp;
 bool movesForever(const std::string& scene) {
   return scene == game::kEffectsShowcaseScene || scene == game::kSoupScene || scene == game::kGamesHubScene;
 }
+
+// Scenes with a clock on screen for their first minute: it turns once a second, and each
+// turn is presented once.
+bool ticksEverySecond(const std::string& scene) { return scene == game::kFeedingScene; }
 
 // Pixels that differ by more than a step of rounding; none are expected.
 int differingPixels(const Screen::Picture& a, const Screen::Picture& b) {
@@ -76,6 +81,8 @@ TEST_P(StillScreens, PresentOnlyChangesAndAlwaysShowWhatTheyDraw) {
   app.h().advance(moving ? 1000 : 10000);
   if (moving)
     EXPECT_EQ(screen->presentedFrames() - before, 60u);
+  else if (ticksEverySecond(name))
+    EXPECT_EQ(screen->presentedFrames() - before, 10u) << name << " presents more than its clock's turns";
   else
     EXPECT_EQ(screen->presentedFrames() - before, 0u) << "a still " << name << " presented frames";
   expectShowsWhatItDraws("at rest");
