@@ -57,6 +57,22 @@ TEST(FeedingTable, TheNextFoodIsAskedForAtOnceAndQuickMealsEndWithFourPlatesInPl
   }
 }
 
+// Quick eats must not hold back the plates of the earlier ones: each new plate grows in
+// a second after its own eat, not after the last.
+TEST(FeedingTable, EachNewPlateGrowsInASecondAfterItsOwnEatWhilePressesGoOn) {
+  feedingtest::Feeding f;
+  auto& table = *f.game->table();
+  table.eatFirst();
+  const auto first = table.plates().back();
+  for (int i = 0; i < 3; ++i) {
+    f.h().advance(300);
+    table.eatFirst();
+  }
+  f.h().advance(1500 - 900);  // 1.5 s after the first eat, 0.6 s after the last
+  EXPECT_NEAR(first->alpha(), 1, 1e-9);
+  EXPECT_GT(first->xScale.get(), 0.5);
+}
+
 TEST(FeedingButtons, CornersAreFoundByFoodWhateverTheOrder) {
   feedingtest::Feeding f;
   auto& b = *f.game->buttons();
