@@ -3,6 +3,7 @@
 #include "engine/input/events.h"
 #include "game/kit/widgets/backdrop.h"
 #include "game/kit/widgets/button.h"
+#include "game/pony/feeding/feeding_game.h"
 #include "game/pony/iphone.h"
 #include "game/pony/jumping/jumping_game.h"
 #include "game/pony/running/racing.h"
@@ -15,7 +16,10 @@ namespace game {
 
 const std::vector<PonyShellRow>& ponyShells() {
   static const std::vector<PonyShellRow> shells = {
-      {.scene = kFeedingScene},
+      {.scene = kFeedingScene,
+       .construct = &feeding::Feeding::constructForShell,
+       .pausesGame = true,
+       .backdrop = &feeding::feedingBackdrop},
       {.scene = kRunningScene, .construct = &running::Running::constructForShell, .pausesGame = true},
       {.scene = kJumpingScene, .construct = &jumping::Jumping::constructForShell},
       {.scene = kWashingScene, .construct = &washing::WashingGame::constructForShell},

@@ -68,6 +68,7 @@ const Start kStarts[] = {
     {game::kJumpingScene},
     {game::kRunningScene},
     {game::kRacingScene},
+    {game::kFeedingScene},
 };
 
 constexpr double kRunMs = 3 * 60 * 1000;

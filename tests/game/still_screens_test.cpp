@@ -35,6 +35,10 @@ bool movesForever(const std::string& scene) {
          scene == game::kRacingScene;
 }
 
+// Scenes with a clock on screen for their first minute: it turns once a second, and each
+// turn is presented once.
+bool ticksEverySecond(const std::string& scene) { return scene == game::kFeedingScene; }
+
 // Pixels that differ by more than a step of rounding; none are expected.
 int differingPixels(const Screen::Picture& a, const Screen::Picture& b) {
   if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size()) return -1;
@@ -83,6 +87,8 @@ TEST_P(StillScreens, PresentOnlyChangesAndAlwaysShowWhatTheyDraw) {
   app.h().advance(moving ? 1000 : 10000);
   if (moving)
     EXPECT_EQ(screen->presentedFrames() - before, 60u);
+  else if (ticksEverySecond(name))
+    EXPECT_EQ(screen->presentedFrames() - before, 10u) << name << " presents more than its clock's turns";
   else
     EXPECT_EQ(screen->presentedFrames() - before, 0u) << "a still " << name << " presented frames";
   expectShowsWhatItDraws("at rest");

@@ -200,6 +200,8 @@ const ImageSpec kImages[] = {
     {"Assets/Tuvenna/Games/Running/road-node.png", 512, 512},
     {"Assets/Tuvenna/Games/Running/gradient.png", 32, 512},
     {"Assets/Tuvenna/Games/Running/background-pattern.png", 512, 512},
+    {"Assets/Tuvenna/Games/Feeding/Background.png", 2048, 768, All},
+    {"Assets/Tuvenna/Games/Feeding/brush.png", 32, 32, Base},
 };
 
 }  // namespace
@@ -216,6 +218,26 @@ TEST(ArtImages, EveryImageAndVariantHasItsSize) {
     // The header alone can lie: the engine's loader must decode the whole file.
     Pixels base = loadPixels(resourceRoot() / expected.path);
     EXPECT_EQ((Size{base.w, base.h}), (Size{expected.w, expected.h})) << "not decodable";
+  }
+}
+
+// The clock's pie mask ships as a JPEG: a white disc of radius 150 on black, centred.
+TEST(ArtImages, ThePieMaskIsAJpegDiscOnBlack) {
+  const auto file = resourceRoot() / "Assets/Tuvenna/Games/Feeding/mask.jpg";
+  std::ifstream in(file, std::ios::binary);
+  unsigned char magic[2] = {};
+  in.read(reinterpret_cast<char*>(magic), 2);
+  EXPECT_EQ(magic[0], 0xff);
+  EXPECT_EQ(magic[1], 0xd8);
+  Pixels m = loadPixels(file);
+  ASSERT_EQ((Size{m.w, m.h}), (Size{320, 320}));
+  for (auto [x, y, white] : {std::tuple{160, 160, true}, {160 + 140, 160, true}, {160, 160 - 140, true},
+                             {160 + 158, 160, false}, {4, 4, false}, {315, 315, false}}) {
+    const int v = m.at(x, y)[0];
+    if (white)
+      EXPECT_GT(v, 230) << x << "," << y;
+    else
+      EXPECT_LT(v, 25) << x << "," << y;
   }
 }
 

@@ -69,6 +69,18 @@ const std::vector<SheetSpec>& sheets() {
         {"z-pony-06", 130, 110}, {"z-pony-07", 130, 110}, {"z-pony-08", 130, 110}, {"z-pony-09", 130, 110},
         {"z-pony-10", 130, 110}, {"z-pony-11", 130, 110}, {"z-pony-12", 130, 110}, {"z-pony-13", 130, 110},
         {"z-pony-14", 130, 110}, {"z-pony-15", 130, 110}}},
+      // The chef on 10 to 14, the eyes on 17 to 19 and the mouths on 26 to 32: the
+      // game's sprites address them by number.
+      {"Assets/Tuvenna/Games/Feeding/Feeding",
+       {{"bar-base", 260, 26}, {"bar-progress", 257, 24}, {"bar-target", 24, 34}, {"bf1", 96, 72},
+        {"bf2", 96, 72}, {"bf3", 96, 72}, {"bf4", 96, 72}, {"bf5", 96, 72}, {"bf6", 96, 72},
+        {"chef-a", 140, 180}, {"chef-b", 140, 180}, {"chef-c", 140, 180}, {"chef-d", 140, 180},
+        {"chef-e", 140, 180}, {"clock-arrow", 10, 44}, {"clock-base", 100, 100}, {"eye-a", 28, 32},
+        {"eye-b", 28, 32}, {"eye-c", 28, 32}, {"f1", 64, 56}, {"f2", 64, 56}, {"f3", 64, 56}, {"f4", 64, 56},
+        {"f5", 64, 56}, {"f6", 64, 56}, {"mouth-a", 48, 30}, {"mouth-b", 48, 30}, {"mouth-c", 48, 30},
+        {"mouth-d", 48, 30}, {"mouth-e", 48, 30}, {"mouth-f", 48, 30}, {"mouth-g", 48, 30},
+        {"plate", 90, 25}, {"progress-chef", 44, 44}, {"progress-star", 40, 40}, {"table", 460, 260},
+        {"topLight", 320, 160}, {"u-body", 150, 120}, {"u-head", 170, 180}}},
       {"Assets/Quorvel/Book/mouth",
        {{"aei", 150, 85}, {"bigSmile", 150, 85}, {"bmp", 150, 85}, {"cdgnkstxyz", 150, 85},
         {"ch-j-sh", 150, 85}, {"default-1", 150, 85}, {"fv", 150, 85}, {"l", 150, 85},

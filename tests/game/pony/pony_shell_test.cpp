@@ -53,18 +53,27 @@ struct Shell {
 };
 
 TEST(PonyShell, AGameStillToComeStandsInWithABackdropAndWaysHome) {
-  for (const char* name : {game::kFeedingScene}) {
-    SCOPED_TRACE(name);
-    for (bool byKey : {false, true}) {
-      Shell s(false, name);
-      EXPECT_TRUE(s.app.h().find("background"));
-      EXPECT_FALSE(s.scene(name)->game());
-      if (byKey)
-        s.app.h().pressKey("back");
-      else
-        ASSERT_TRUE(s.app.h().tapOn("back button"));
-      EXPECT_TRUE(s.app.reach("Scenes.landing"));
-    }
+  // Every pony game is built; a row without a game (the next one, while it is made) still
+  // stands in with the backdrop and both ways home.
+  static const game::PonyShellRow toCome{.scene = "Scenes.Games.scene-to-come"};
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey);
+    GameApp app;
+    auto& g = app.launch({});
+    app.h().scenes().registerScene(toCome.scene, engine::SceneManager::Factory([] {
+                                     return std::make_unique<PonyShellScene>(toCome);
+                                   }));
+    g.Director->animateBottomTo(toCome.scene);
+    ASSERT_TRUE(app.reach(toCome.scene));
+    EXPECT_TRUE(app.h().find("background"));
+    auto* shell = dynamic_cast<PonyShellScene*>(app.h().scenes().scene(toCome.scene));
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->game());
+    if (byKey)
+      app.h().pressKey("back");
+    else
+      ASSERT_TRUE(app.h().tapOn("back button"));
+    EXPECT_TRUE(app.reach("Scenes.landing"));
   }
 }
 
