@@ -7,11 +7,15 @@
 #include "game/dev/effects_showcase.h"
 #include "game/dev/jigsaw_board.h"
 #include "game/dev/jigsaw_chains.h"
+#include "game/dev/jigsaw_settings.h"
 #include "game/dev/kit_showcase.h"
 #include "game/dev/shell_periphery.h"
 #include "game/dev/tool_scene.h"
 #include "game/jigsaw/animations.h"
 #include "game/jigsaw/board_bench.h"
+#include "game/jigsaw/settings_menu.h"
+#include "game/jigsaw/settings_window.h"
+#include "game/jigsaw/size_menu.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/shadow_matching/shadow_matching_scene.h"
@@ -96,6 +100,25 @@ BoardBench jigsawBoard() {
           .stars = [bench] { bench->stars(); }};
 }
 
+// The jigsaw's settings components, handed to their developer scene: the corner button
+// opens the switch window, whose close asks the scene to close it.
+SettingsBench jigsawSettings() {
+  return {.build = [](engine::Group& view, engine::Rect area) {
+    auto menu = SettingsMenu::construct(&view);
+    engine::Handle<engine::Group> weakView(view.as<engine::Group>());
+    menu->onSettingSelected.connect(*menu, [weakView](const std::string&) {
+      auto v = weakView.lock();
+      if (!v) return;
+      auto window = SettingsWindow::construct(v.get());
+      engine::Handle<SettingsWindow> weak(window);
+      window->onClose.connect(*window, [weak] {
+        if (auto w = weak.lock()) w->close();
+      });
+    });
+    SizeMenu::construct(&view, (area.xMin + area.xMax) / 2, area.yMax - 70);
+  }};
+}
+
 const std::vector<Registration>& registrations() {
   static const std::vector<Registration> list = [] {
     std::vector<Registration> r = {
@@ -127,6 +150,7 @@ const std::vector<Registration>& registrations() {
         tool(kPicturePuzzleScene, picturePuzzle),
         tool(kLayoutEditorScene, layoutEditor),
         {{kJigsawBoardScene, true}, [] { return std::make_unique<JigsawBoardScene>(jigsawBoard()); }},
+        {{kJigsawSettingsScene, true}, [] { return std::make_unique<JigsawSettingsScene>(jigsawSettings()); }},
     };
     for (const PonyShellRow& row : ponyShells())
       r.push_back({{row.scene, false}, [&row] { return std::make_unique<PonyShellScene>(row); }});

@@ -13,6 +13,7 @@
 #include "game/dev/effects_showcase.h"
 #include "game/dev/jigsaw_board.h"
 #include "game/dev/jigsaw_chains.h"
+#include "game/dev/jigsaw_settings.h"
 #include "game/dev/shell_periphery.h"
 #include "game/dev/tool_scene.h"
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
@@ -65,6 +66,7 @@ const Start kStarts[] = {
     {game::kPicturePuzzleScene},
     {game::kLayoutEditorScene},
     {game::kJigsawBoardScene},
+    {game::kJigsawSettingsScene},
     {game::kJumpingScene},
     {game::kRunningScene},
     {game::kRacingScene},
