@@ -12,6 +12,8 @@
 #include "game/dev/tool_scene.h"
 #include "game/jigsaw/animations.h"
 #include "game/jigsaw/board_bench.h"
+#include "game/jigsaw/jigsaw_pass_through.h"
+#include "game/jigsaw/jigsaw_scene.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/shadow_matching/shadow_matching_scene.h"
@@ -126,6 +128,8 @@ const std::vector<Registration>& registrations() {
         {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
         tool(kPicturePuzzleScene, picturePuzzle),
         tool(kLayoutEditorScene, layoutEditor),
+        scene<JigsawScene>(kJigsawScene),
+        scene<JigsawPassThrough>(kJigsawPassScene),
         {{kJigsawBoardScene, true}, [] { return std::make_unique<JigsawBoardScene>(jigsawBoard()); }},
     };
     for (const PonyShellRow& row : ponyShells())

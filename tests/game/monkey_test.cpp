@@ -15,6 +15,7 @@
 #include "game/dev/jigsaw_chains.h"
 #include "game/dev/shell_periphery.h"
 #include "game/dev/tool_scene.h"
+#include "game/jigsaw/jigsaw_scene.h"
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
 #include "game/pony/games_hub.h"
 #include "game/pony/pony_shell.h"
@@ -65,6 +66,8 @@ const Start kStarts[] = {
     {game::kPicturePuzzleScene},
     {game::kLayoutEditorScene},
     {game::kJigsawBoardScene},
+    {game::kJigsawScene},
+    {game::kJigsawPassScene},
     {game::kJumpingScene},
     {game::kRunningScene},
     {game::kRacingScene},
