@@ -14,6 +14,7 @@
 #include "game/jigsaw/board_bench.h"
 #include "game/jigsaw/jigsaw_pass_through.h"
 #include "game/jigsaw/jigsaw_scene.h"
+#include "game/jigsaw/picture_chooser.h"
 #include "game/letter_games/memory/memory_scene.h"
 #include "game/letter_games/moving_shadows/moving_shadows_scene.h"
 #include "game/letter_games/shadow_matching/shadow_matching_scene.h"
@@ -130,6 +131,7 @@ const std::vector<Registration>& registrations() {
         tool(kLayoutEditorScene, layoutEditor),
         scene<JigsawScene>(kJigsawScene),
         scene<JigsawPassThrough>(kJigsawPassScene),
+        scene<PictureChooser>(kJigsawMenuScene),
         {{kJigsawBoardScene, true}, [] { return std::make_unique<JigsawBoardScene>(jigsawBoard()); }},
     };
     for (const PonyShellRow& row : ponyShells())

@@ -66,6 +66,7 @@ const Start kStarts[] = {
     {game::kPicturePuzzleScene},
     {game::kLayoutEditorScene},
     {game::kJigsawBoardScene},
+    {game::kJigsawMenuScene},
     {game::kJigsawScene},
     {game::kJigsawPassScene},
     {game::kJumpingScene},
