@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/timers.h"
 #include "engine/display/image.h"
@@ -234,6 +235,23 @@ TEST_F(Play, ThePassThroughWithoutParamsOpensTheFirstPicture) {
   ASSERT_TRUE(app.reach(game::kJigsawScene));
   EXPECT_EQ(scene()->pictureIndex(), 1);
   EXPECT_EQ(scene()->piecesLeft(), game::gridGeometry(g.selected_size).columns * game::gridGeometry(g.selected_size).rows);
+}
+
+TEST_F(Play, TheBackButtonTheBackKeyAndAResumeEachLeadToTheChooser) {
+  const std::function<void()> ways[] = {
+      [&] { ASSERT_TRUE(app.h().tapOn("back button")); },
+      [&] { app.h().pressKey("back"); },
+      [&] {
+        app.h().suspend();
+        app.h().resume();
+      },
+  };
+  for (const auto& leave : ways) {
+    open("3x3");
+    app.h().advance(500);  // the back key's busy window after the last run
+    leave();
+    EXPECT_TRUE(app.reach(game::kJigsawMenuScene));
+  }
 }
 
 }  // namespace
