@@ -13,6 +13,9 @@
 #include "game/dev/tool_scene.h"
 #include "game/jigsaw/animations.h"
 #include "game/jigsaw/board_bench.h"
+#include "game/jigsaw/jigsaw_pass_through.h"
+#include "game/jigsaw/jigsaw_scene.h"
+#include "game/jigsaw/picture_chooser.h"
 #include "game/jigsaw/settings_menu.h"
 #include "game/jigsaw/settings_window.h"
 #include "game/jigsaw/size_menu.h"
@@ -149,6 +152,9 @@ const std::vector<Registration>& registrations() {
         {{kJigsawChainsScene, true}, [] { return std::make_unique<JigsawChainsScene>(jigsawChains()); }},
         tool(kPicturePuzzleScene, picturePuzzle),
         tool(kLayoutEditorScene, layoutEditor),
+        scene<JigsawScene>(kJigsawScene),
+        scene<JigsawPassThrough>(kJigsawPassScene),
+        scene<PictureChooser>(kJigsawMenuScene),
         {{kJigsawBoardScene, true}, [] { return std::make_unique<JigsawBoardScene>(jigsawBoard()); }},
         {{kJigsawSettingsScene, true}, [] { return std::make_unique<JigsawSettingsScene>(jigsawSettings()); }},
     };

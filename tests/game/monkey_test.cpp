@@ -16,6 +16,7 @@
 #include "game/dev/jigsaw_settings.h"
 #include "game/dev/shell_periphery.h"
 #include "game/dev/tool_scene.h"
+#include "game/jigsaw/jigsaw_scene.h"
 #include "game/letter_games/shadow_matching/shadow_scene_names.h"
 #include "game/pony/games_hub.h"
 #include "game/pony/pony_shell.h"
@@ -67,6 +68,9 @@ const Start kStarts[] = {
     {game::kLayoutEditorScene},
     {game::kJigsawBoardScene},
     {game::kJigsawSettingsScene},
+    {game::kJigsawMenuScene},
+    {game::kJigsawScene},
+    {game::kJigsawPassScene},
     {game::kJumpingScene},
     {game::kRunningScene},
     {game::kRacingScene},
