@@ -384,7 +384,10 @@ void JigsawScene::showNextPicture() {
 void JigsawScene::playCheer() {
   auto& g = globals();
   const auto cheers = get_random_cheer();
-  if (!cheers || cheers->empty()) return;
+  if (!cheers || cheers->empty()) {  // no cheer to say: the applause alone
+    g.sound_controls->play_effect("aplause");
+    return;
+  }
   const std::string& name = (*cheers)[size_t(engine::rng().randint(0, int(cheers->size()) - 1))];
   g.sound_controls->prepare_effect({{"cheer", cheerSound(g.language, name)}});
   g.sound_controls->play_effectseq({"cheer", "aplause"});

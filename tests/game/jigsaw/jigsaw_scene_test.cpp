@@ -254,4 +254,51 @@ TEST_F(Play, TheBackButtonTheBackKeyAndAResumeEachLeadToTheChooser) {
   }
 }
 
+TEST_F(Play, TheBackKeyInEachPhaseBeforeTheBlockerLeadsToTheChooser) {
+  const std::pair<const char*, std::function<void()>> phases[] = {
+      {"holding a piece", [&] { grab(first()); }},
+      {"hint blinking",
+       [&] {
+         grab(first());
+         app.h().advance(2100);
+       }},
+      {"stars",
+       [&] {
+         auto piece = first();
+         const Point from = grab(piece);
+         const Point to = offPlace(piece, from, 0, 0);
+         app.h().touchMoved(to.x, to.y);
+         app.h().touchEnded(to.x, to.y);
+         app.h().frames(2);
+       }},
+      {"mascot",
+       [&] {
+         solve();
+         app.h().advance(1200);
+       }},
+  };
+  for (const auto& [phase, reachIt] : phases) {
+    open("3x3");
+    app.h().advance(500);  // the back key's busy window after the last run
+    reachIt();
+    ASSERT_TRUE(g.Overlay->global_overlays().empty()) << phase;
+    const engine::OwnerToken owner = scene()->token();
+    app.h().pressKey("back");
+    EXPECT_TRUE(app.reach(game::kJigsawMenuScene)) << phase;
+    EXPECT_EQ(app.h().app().service<engine::Timers>().countOwnedBy(owner), 0u) << phase;
+  }
+}
+
+TEST_F(Play, ARestoreDuringTheBlockerReachesTheChooserWhichAnswersOnceTheBlockerEnds) {
+  open("3x3");
+  solve();
+  ASSERT_TRUE(app.h().advanceUntil([&] { return g.Overlay->global_overlays().size() == 1; }, 20000));
+  app.h().suspend();
+  app.h().resume();
+  EXPECT_TRUE(app.reach(game::kJigsawMenuScene, 12000));
+  ASSERT_TRUE(app.h().advanceUntil([&] { return g.Overlay->global_overlays().empty(); }, 10000));
+  ASSERT_TRUE(app.h().tapOn("thumbnail 1"));
+  EXPECT_TRUE(app.reach(game::kJigsawScene));
+}
+
 }  // namespace
