@@ -17,6 +17,7 @@
 #include "game/kit/screen_area.h"
 #include "game/puzzle/board_layout.h"
 #include "game/puzzle/recessed_outline.h"
+#include "game/puzzle/solution_reveal.h"
 #include "game/services/globals.h"
 
 namespace game {
@@ -176,15 +177,9 @@ void LayoutEditor::printLayout() const {
 }
 
 void LayoutEditor::showSolution() {
-  board->toFront(solution.get());
-  solution->isVisible = true;
-  solution->setAlpha(0);
-  engine::tweens().to(solution, {.props = {{Prop::Alpha, 1}}, .time = 250, .transition = "outQuart", .owner = token()});
   std::vector<engine::ObjectPtr> fading{outline};
   for (auto& piece : pieces_) fading.push_back(piece.group);
-  for (auto& o : fading)
-    engine::tweens().to(o, {.props = {{Prop::Alpha, 0}}, .time = 250, .delay = 250, .transition = "outQuart",
-                            .owner = token()});
+  revealSolution(*board, solution, std::move(fading), token());
 }
 
 void LayoutEditor::say_my_name() {

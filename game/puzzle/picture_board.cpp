@@ -16,6 +16,7 @@
 #include "game/kit/effects/emitters.h"
 #include "game/puzzle/board_layout.h"
 #include "game/puzzle/recessed_outline.h"
+#include "game/puzzle/solution_reveal.h"
 #include "game/puzzle/wood_image.h"
 #include "game/services/globals.h"
 #include "game/services/theme_config.h"
@@ -270,15 +271,9 @@ void PictureBoard::showerStars(engine::Point at) {
 }
 
 void PictureBoard::showSolution() {
-  picture->toFront(solution.get());
-  solution->isVisible = true;
-  solution->setAlpha(0);
-  engine::tweens().to(solution, {.props = {{Prop::Alpha, 1}}, .time = 250, .transition = "outQuart", .owner = token()});
   std::vector<engine::ObjectPtr> fading{outline};
   for (auto& piece : pieces_) fading.push_back(piece.group);
-  for (auto& o : fading)
-    engine::tweens().to(o, {.props = {{Prop::Alpha, 0}}, .time = 250, .delay = 250, .transition = "outQuart",
-                            .owner = token()});
+  revealSolution(*picture, solution, std::move(fading), token());
 }
 
 void PictureBoard::say_my_name() {
