@@ -44,10 +44,7 @@ engine::GroupPtr PonyBursts::emitSmallStarsFromPointWithColor(double x, double y
   ParticleParams p{.count = 30, .time = 800, .xSpawn = x, .ySpawn = y, .xSpawnVar = 20, .ySpawnVar = 20,
                    .xMax = steps(5, 10, 15), .yMax = steps(5, 10, 15), .rotation = 180, .sizeMin = 1, .sizeMax = 2,
                    .pDelay = 20, .pImage = "particle-star-small"};
-  if (colorName == "red") p.color = "ffb2b9";
-  else if (colorName == "yellow") p.color = "ffe0b8";
-  else if (colorName == "green") p.color = "83d996";
-  else if (colorName == "blue") p.color = "b9e1ff";
+  tintByName(p, colorName);
   return wrap({emitSmallStars(p)});
 }
 

@@ -97,6 +97,13 @@ const std::array<const char*, 9>& particlePalette() {
   return p;
 }
 
+void tintByName(ParticleParams& p, const std::string& colorName) {
+  if (colorName == "red") p.color = "ffb2b9";
+  else if (colorName == "yellow") p.color = "ffe0b8";
+  else if (colorName == "green") p.color = "83d996";
+  else if (colorName == "blue") p.color = "b9e1ff";
+}
+
 engine::GroupPtr EffectsSheetBursts::emitSmallStars(const ParticleParams& p) {
   return run({effectsSheet(), Flight::Scatter, false, true, true, true}, p);
 }
@@ -162,10 +169,7 @@ engine::GroupPtr EffectsSheetBursts::emitWhiteCirclesFromPoint(double x, double 
 }
 engine::GroupPtr EffectsSheetBursts::emitSmallStarsFromPointWithColor(double x, double y, const std::string& colorName) {
   auto p = pointStars(x, y, 30, 800, 20, 5, 10, 15, 1, 2, 20, "particle-star-small");
-  if (colorName == "red") p.color = "ffb2b9";
-  else if (colorName == "yellow") p.color = "ffe0b8";
-  else if (colorName == "green") p.color = "83d996";
-  else if (colorName == "blue") p.color = "b9e1ff";
+  tintByName(p, colorName);
   return wrap({emitSmallStars(p)});
 }
 

@@ -29,6 +29,9 @@ struct ParticleParams {
 
 // The nine pastel tints particles take when their burst gives none.
 const std::array<const char*, 9>& particlePalette();
+// The pale tint a star burst takes for "red", "yellow", "green" or "blue"; other names
+// leave `color` as it is.
+void tintByName(ParticleParams& p, const std::string& colorName);
 
 // The core emitters of EffectsSheetBursts on a sheet of the caller's, without blend modes
 // (the pony games' bursts, from their own effects sheet).
