@@ -29,6 +29,8 @@ Textures::Textures(App& app) : app_(app) {
 Textures::~Textures() { IMG_Quit(); }
 
 TexturePtr Textures::image(const std::string& path, double drawnScale) {
+  // A file missing once is missing again: the resource tree does not change while the game runs.
+  if (missing_.count(path)) return nullptr;
   const std::string root = app_.config().resourceDir.empty() ? "" : app_.config().resourceDir + "/";
   double scale = app_.service<Screen>().displayScale() * std::min(drawnScale, 1.0);
   VariantChoice choice = chooseVariant(path, scale, [&](const std::string& p) {
@@ -37,6 +39,7 @@ TexturePtr Textures::image(const std::string& path, double drawnScale) {
   });
   if (choice.path.empty()) {
     logLine("image not found: " + path);
+    missing_.insert(path);
     return nullptr;
   }
   auto it = cache_.find(choice.path);

@@ -23,8 +23,8 @@ class Textures : public Owner {
 
   // `path` is relative to the resource directory. A missing or unreadable file logs
   // one line naming it and gives nullptr; a file whose header claims more pixels than a
-  // texture holds is refused before it is decoded. A file that failed to load is not
-  // tried again. `drawnScale` is the largest scale the image will be drawn at: one drawn
+  // texture holds is refused before it is decoded. A file that failed to load, or was
+  // missing, is not tried again nor reported twice. `drawnScale` is the largest scale the image will be drawn at: one drawn
   // small takes the lighter variant that still has a pixel for each screen pixel.
   TexturePtr image(const std::string& path, double drawnScale = 1);
   // A file outside the resource tree (a picture the game cached in its temporary folder),
@@ -46,7 +46,8 @@ class Textures : public Owner {
 
   App& app_;
   std::unordered_map<std::string, TexturePtr> cache_;
-  std::unordered_set<std::string> failed_;  // files that could not be loaded
+  std::unordered_set<std::string> failed_;   // files that could not be loaded
+  std::unordered_set<std::string> missing_;  // paths with no file in any variant
   uint64_t purgeAfterFrame_ = 0;  // 0: none asked
 };
 

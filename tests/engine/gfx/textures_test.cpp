@@ -83,7 +83,7 @@ TEST(Textures, CachesByFileAndFreesWhatNobodyHolds) {
   EXPECT_EQ(textures.textureBytes(), 0u);
 }
 
-TEST(Textures, UnreadableFileLogsAndGivesNothing) {
+TEST(Textures, AnUnreadableOrMissingFileLogsOnceAndGivesNothing) {
   std::string dir = scratchDir("textures_bad");
   {
     FILE* f = std::fopen((dir + "/broken.png").c_str(), "wb");
@@ -96,9 +96,8 @@ TEST(Textures, UnreadableFileLogsAndGivesNothing) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   ASSERT_TRUE(writeSolidPng(dir + "/huge.png", maxSize + 1, 1, {255, 255, 255, 255}));
   LogCapture log;
-  EXPECT_EQ(app.service<Textures>().image("broken.png"), nullptr);
-  EXPECT_EQ(app.service<Textures>().image("absent.jpg"), nullptr);
-  EXPECT_EQ(app.service<Textures>().image("huge.png"), nullptr);
+  for (int use = 0; use < 3; ++use)  // each is reported once, however often it is asked for
+    for (const char* name : {"broken.png", "absent.jpg", "huge.png"}) EXPECT_EQ(app.service<Textures>().image(name), nullptr);
   ASSERT_EQ(log.lines().size(), 3u);
   EXPECT_TRUE(log.contains("broken.png"));
   EXPECT_TRUE(log.contains("absent.jpg"));

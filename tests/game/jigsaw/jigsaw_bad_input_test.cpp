@@ -31,6 +31,7 @@ TEST(JigsawBadInput, AMissingThumbnailOrOptionImageIsOneLineAndTheChooserStillLe
   } cases[] = {
       {"Assets/Quorvel/Jigsaw/Thumbs/01.jpeg", "Thumbs/01.jpeg", false},
       {"Assets/jigsaw/Settings/Border.png", "Border.png", true},
+      {"Assets/jigsaw/Settings/check-on.png", "check-on.png", true},  // one image for four rows
   };
   for (const Case& c : cases) {
     GameApp app;
