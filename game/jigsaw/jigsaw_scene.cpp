@@ -361,6 +361,7 @@ void JigsawScene::showNextPicture() {
   frame->x = -2.5, frame->y = -2;
   auto button = Button::constructFromSheet({.off = "button-next", .on = "button-next", .parent = next_.get(), .sc = 1});
   button->anchorX = button->anchorY = 0;
+  button->name = "next button";
   button->x = (kThumbWidth - button->width()) / 2;
   button->y = button->height() + 38;
   const double right = finished_ ? finished_->group()->x + kBoardWidth : area_.xMin + globals().loffsetx + 10 + kBoardWidth;
