@@ -40,8 +40,15 @@ def check(on, s=48):
     return b
 
 
-def word(w, h, s):
-    return text(w / 2, h * 0.78, s, h * 0.8, INK, "#fff", h * 0.12)
+def word(w, h, s, size=None):
+    # `size` in pixels; by default the lettering fills the label's height.
+    size = size or h * 0.8
+    return text(w / 2, h / 2 + size * 0.36, s, size, INK, "#fff", size * 0.15)
+
+
+# The four row labels come in different heights but are drawn at one scale: one letter
+# size for all, so the rows read alike.
+ROW_LETTERS = 27
 
 
 image(
@@ -54,4 +61,4 @@ image(SET + "close-button.png", 51, 53, round_button(51, CORAL, icon_cross()))
 for label in ("3x3", "4x3", "4x4", "5x4"):
     image(SET + label + ".png", 65, 34, word(65, 34, label))
 for label, w, h in (("Background", 206, 40), ("Border", 119, 32), ("Autosnap", 162, 38), ("Hint", 75, 33)):
-    image(SET + label + ".png", w, h, word(w, h, label))
+    image(SET + label + ".png", w, h, word(w, h, label, ROW_LETTERS))

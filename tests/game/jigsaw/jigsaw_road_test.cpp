@@ -162,4 +162,61 @@ TEST(JigsawRoad, TheChooserTheOptionsEveryPieceTheCompletionTheNextPictureAndBac
     }
 }
 
+TEST(JigsawRoad, Screenshots) {
+  for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    GameApp app;
+    auto& g = app.launch({.windowWidth = w, .windowHeight = h});
+    Child child{app};
+    g.Director->jumpToScene(game::kJigsawMenuScene);
+    ASSERT_TRUE(app.reach(game::kJigsawMenuScene));
+    app.h().advance(500);
+    EXPECT_TRUE(app.h().screenshot("jigsaw/chooser-" + size));
+    ASSERT_TRUE(app.h().tapOn("options button"));
+    ASSERT_TRUE(app.h().tapOn("size 4x3"));
+    app.h().advance(500);
+    EXPECT_TRUE(app.h().screenshot("jigsaw/options-" + size));
+    ASSERT_TRUE(app.h().tapOn("options close"));
+    ASSERT_TRUE(app.h().tapOn("thumbnail 1"));
+    ASSERT_TRUE(app.reach(game::kJigsawScene));
+    auto* scene = child.scene();
+    ASSERT_TRUE(scene);
+    app.h().advance(500);
+    // A piece held over the board past two seconds: its place blinks.
+    const auto& grid = scene->board().grid;
+    auto held = scene->tray()->pieces().front();
+    const Point from = held->image->localToContent(grid.pw / 2, grid.ph / 2);
+    app.h().touchBegan(from.x, from.y);
+    for (int k = 1; k <= 10; ++k) {
+      app.h().frames(1);
+      app.h().touchMoved(from.x - 40 * k, from.y + 10 * k);
+    }
+    app.h().advance(2400);
+    EXPECT_TRUE(scene->blinkingHint());
+    EXPECT_TRUE(app.h().screenshot("jigsaw/held-piece-and-hint-" + size));
+    app.h().touchEnded(from.x - 400, from.y + 100);
+    app.h().advance(600);
+    while (scene->tray()->pieces().size() > 1) {
+      child.placeLast(true);
+      if (HasFatalFailure()) return;
+    }
+    auto last = scene->tray()->pieces().back();
+    const Point at = last->image->localToContent(grid.pw / 2, grid.ph / 2);
+    app.h().touchBegan(at.x, at.y);
+    const Point to{at.x + last->end_x - last->image->x, at.y + last->end_y - last->image->y};
+    app.h().touchMoved(to.x, to.y);
+    app.h().touchEnded(to.x, to.y);
+    app.h().advance(150);
+    EXPECT_TRUE(app.h().screenshot("jigsaw/stars-" + size));
+    app.h().advance(game::JigsawScene::kMascotMs + 1200);
+    EXPECT_TRUE(app.h().screenshot("jigsaw/mascot-" + size));
+    ASSERT_TRUE(app.h().advanceUntil([&] { return g.Overlay->global_overlays().size() == 1; }, 20000));
+    app.h().advance(2000);
+    EXPECT_TRUE(app.h().screenshot("jigsaw/balloons-" + size));
+    ASSERT_TRUE(app.h().advanceUntil([&] { return scene->nextPicture() != nullptr; }, 20000));
+    app.h().advance(1000);
+    EXPECT_TRUE(app.h().screenshot("jigsaw/finished-picture-" + size));
+  }
+}
+
 }  // namespace
