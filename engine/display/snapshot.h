@@ -24,8 +24,13 @@ class Snapshot : public DisplayObject {
   bool needsRender() const { return dirty_; }
   // Renders now (a screen must exist); false, logged, when no target could be made.
   bool render();
+  // Draws the group's children now over the picture it holds, which stays: a picture built
+  // up in steps on frames of their own.
+  bool renderOver();
   // Removes the group's children after each render, keeping only the picture.
   bool discardAfterRender = false;
+  // The same now: the children go and so does what only drawing into the picture needs.
+  void discardChildren();
   const TexturePtr& texture() const;
 
   Rect selfBounds() const override { return {0, 0, width_, height_}; }
@@ -42,12 +47,15 @@ class Snapshot : public DisplayObject {
   void markRemoved() override;
 
  private:
-  bool renderInto(Canvas& canvas) const;
+  bool renderInto(Canvas& canvas, bool clear = true) const;
+  bool renderNow(bool clear);
+  void dropChildren() const;  // the group and target are the picture's means, not its state
 
   Drawn<double> width_, height_;
   GroupPtr group_;
   mutable std::unique_ptr<RenderTarget> target_;
   mutable bool dirty_ = true;
+  mutable double renderedWidth_ = 1, renderedHeight_ = 1;  // the size its picture was made at
 };
 
 }  // namespace engine

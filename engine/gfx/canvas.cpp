@@ -381,7 +381,7 @@ void Canvas::setTextureWrap(TextureWrap wrap) {
   wrap_ = wrap;
 }
 
-void Canvas::pushTarget(GLuint framebuffer, int width, int height, double pixelsPerUnit) {
+void Canvas::pushTarget(GLuint framebuffer, int width, int height, double pixelsPerUnit, bool clear) {
   flush();
   SavedTarget s{0, {0, 0, 0, 0}, targetWidth_, targetHeight_, ppu_, clips_, stencilLevel_, blend_, masks_,
                 effect_, hasFillEffect_, fillEffect_, wrap_, active_, drawCalls_, triangles_};
@@ -400,7 +400,7 @@ void Canvas::pushTarget(GLuint framebuffer, int width, int height, double pixels
   if (!ready()) return;
   glClearColor(0, 0, 0, 0);
   glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear(clear ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
 }
 
 void Canvas::popTarget() {

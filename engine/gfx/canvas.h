@@ -78,7 +78,8 @@ class Canvas {
 
   // Draws into another framebuffer, cleared to transparent, until popTarget(); then goes on
   // with the previous target as it was. Works inside and outside begin()/end().
-  void pushTarget(GLuint framebuffer, int width, int height, double pixelsPerUnit);
+  // `clear`: false draws over what the target holds (its stencil is cleared all the same).
+  void pushTarget(GLuint framebuffer, int width, int height, double pixelsPerUnit, bool clear = true);
   void popTarget();
 
   // Counters of the current frame, for benchmarks and tests.

@@ -21,10 +21,7 @@ RenderTarget::RenderTarget(int pw, int ph, double ppu) : ppu_(ppu), context_(glC
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id(), 0);
-  glGenRenderbuffers(1, &stencil_);
-  glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pw, ph);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+  attachStencil();
   ready_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
   if (!ready_) logLine("render target " + std::to_string(pw) + "x" + std::to_string(ph) + " is incomplete");
@@ -36,8 +33,34 @@ RenderTarget::~RenderTarget() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
 }
 
-void RenderTarget::begin(Canvas& canvas) const {
-  canvas.pushTarget(framebuffer_, pixelWidth(), pixelHeight(), ppu_);
+// On the bound framebuffer.
+void RenderTarget::attachStencil() const {
+  glGenRenderbuffers(1, &stencil_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pixelWidth(), pixelHeight());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+}
+
+void RenderTarget::begin(Canvas& canvas, bool clear) const {
+  if (ready_ && !stencil_) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    attachStencil();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+  }
+  canvas.pushTarget(framebuffer_, pixelWidth(), pixelHeight(), ppu_, clear);
+}
+
+void RenderTarget::releaseStencil() {
+  if (!stencil_ || context_ != glContextGeneration()) return;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+  glDeleteRenderbuffers(1, &stencil_);
+  stencil_ = 0;
 }
 
 std::vector<uint8_t> RenderTarget::readPixels() const {

@@ -1,5 +1,6 @@
 #pragma once
-// A texture that the canvas can draw into (with a stencil buffer for turned clips).
+// A texture that the canvas can draw into (with a stencil buffer for turned clips while
+// it is drawn into).
 // Its rows run bottom up, as GL renders them: draw it with the v range flipped.
 #include <cstdint>
 #include <vector>
@@ -25,13 +26,20 @@ class RenderTarget {
 
   // Clears it and makes it the canvas's target until canvas.popTarget(); content units
   // map to its pixels at its pixels per unit, (0, 0) at its top-left corner.
-  void begin(Canvas& canvas) const;
+  // `clear` false keeps the picture, to draw more over it.
+  void begin(Canvas& canvas, bool clear = true) const;
+  // Frees the stencil that clips and masks draw with (as many bytes as the picture); the
+  // next begin() makes it again. For a target that keeps its picture between renders.
+  void releaseStencil();
   // Its pixels as RGBA rows from the top, straight (not premultiplied) alpha.
   std::vector<uint8_t> readPixels() const;
 
  private:
   TexturePtr texture_;
-  GLuint framebuffer_ = 0, stencil_ = 0;
+  void attachStencil() const;
+
+  GLuint framebuffer_ = 0;
+  mutable GLuint stencil_ = 0;
   double ppu_;
   bool ready_ = false;
   int context_;

@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/display/image.h"
+#include "engine/display/snapshot.h"
+#include "engine/gfx/screen.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "game/jigsaw/edge_stars.h"
@@ -95,6 +97,13 @@ void JigsawScene::create(engine::SceneEvent& e) {
   back->x = area_.xMin + 10 + (IsiPhone(g) ? 20 : 0);
   back->y = area_.yMin + 10;
   onRelease(*back, [this] { backButtonReleased(); }, token());
+
+  // What the completion shows is made now, while the scene is being built anyway: made in
+  // the middle of the celebration, each cost a frame far over its time. The mascot waits
+  // out of sight below the screen; the pictures are in no group yet.
+  mascot_ = MascotCelebration::construct(&view(), "puzzle", g.sound_controls.get());
+  finishedReady_ = FinishedPicture::construct(picture_, kBoardWidth, kBoardHeight);
+  makeNextPicture();
 }
 
 void JigsawScene::entered(engine::SceneEvent&) {
@@ -257,14 +266,70 @@ void JigsawScene::burstStars(double cx, double cy, double halfWidth, double half
 }
 
 void JigsawScene::complete() {
+  // The finished board goes into one picture in steps, each on a frame of its own, the
+  // picture made well before on a light frame.
+  engine::timers().after(kFlatPictureMs, [this] { prepareFlatBoard(); }, token());
+  engine::timers().after(kFlattenMs, [this] { flattenBoard(0); }, token());
   engine::timers().after(
       kMascotMs,
       [this] {
-        mascot_ = MascotCelebration::construct(&view(), "puzzle", globals().sound_controls.get());
+        view().toFront(mascot_.get());
         mascot_->onAnimationSeqFinished.connect(token(), [this] { celebrate(); });
         mascot_->startPuzzleAnimation();
       },
       token());
+}
+
+// Once every piece is home and the stars are gone the board never changes again: drawn
+// into one picture, it costs one quad a frame under the mascot, the balloons and the fade
+// instead of one per piece and outline. Each step moves a part from the screen into the
+// picture, which takes its place, so the screen shows the same throughout: the board
+// (the picture is shown in its stead), the outlines added over it, then the pieces once
+// the last stars among them are gone; a frame later the parts are let go.
+void JigsawScene::prepareFlatBoard() {
+  // Laid on whole pixels, with one unit to spare: the parts keep the fractions of their
+  // places inside it and the picture is drawn pixel for pixel.
+  const engine::Point at = view().localToContent(board_.board->x, board_.board->y);
+  const auto& screen = engine::App::current().service<engine::Screen>();
+  const engine::Point window = screen.contentToWindow(at.x, at.y);
+  const engine::Point whole = screen.windowToContent(std::floor(window.x), std::floor(window.y));
+  flatBoard_ = engine::Snapshot::construct(nullptr, kBoardWidth + 1, kBoardHeight + 1);
+  flatBoard_->name = "flat board";
+  flatBoard_->anchorX = flatBoard_->anchorY = 0;
+  const engine::Point local = view().contentToLocal(whole.x, whole.y);
+  flatBoard_->x = local.x, flatBoard_->y = local.y;
+  flatBoard_->render();  // its picture, cleared
+}
+
+bool JigsawScene::starsAmongPieces() const {
+  // The layer holds the outlines, each piece and its hint; anything more is a star.
+  return board_.piecesLayer->numChildren() > 1 + 2 * board_.pieces.size();
+}
+
+void JigsawScene::flattenBoard(int step) {
+  if (!flatBoard_ || !board_.board || !board_.board->parent()) return;
+  auto& flat = *flatBoard_;
+  if (step == 2 && starsAmongPieces()) {
+    engine::timers().after(kFlattenStepMs, [this] { flattenBoard(2); }, token());
+    return;
+  }
+  if (step == 0) view().insert(size_t(view().indexOf(board_.board.get())), flatBoard_);
+  const engine::GroupPtr& part = step == 0 ? board_.board : step == 1 ? board_.outlines : board_.piecesLayer;
+  // At the same place relative to the picture's corner; its group's origin is its centre.
+  const engine::Point corner = part->parent()->localToContent(part->x, part->y);
+  const engine::Point origin = view().localToContent(flat.x, flat.y);
+  flat.group().insert(part);
+  part->x = corner.x - origin.x - flat.width() / 2, part->y = corner.y - origin.y - flat.height() / 2;
+  if (step == 0)
+    flat.render();
+  else
+    flat.renderOver();
+  if (step < 2) {
+    part->isVisible = false;  // drawn: the next step draws only what it brings
+    engine::timers().after(kFlattenStepMs, [this, step] { flattenBoard(step + 1); }, token());
+  } else {
+    engine::timers().after(kFlattenStepMs, [this] { if (flatBoard_) flatBoard_->discardChildren(); }, token());
+  }
 }
 
 void JigsawScene::celebrate() {
@@ -301,11 +366,11 @@ void JigsawScene::celebrate() {
 }
 
 void JigsawScene::showFinalImage() {
-  finished_ = FinishedPicture::construct(picture_, kBoardWidth, kBoardHeight);
+  finished_ = std::move(finishedReady_);
   auto& group = *finished_->group();
   view().insert(finished_->group());
-  group.x = board_.board ? double(board_.board->x) : area_.xMin + globals().loffsetx + 10;
-  group.y = board_.board ? double(board_.board->y) : area_.yMin + globals().yoffset;
+  group.x = area_.xMin + globals().loffsetx + 10;  // where the board stands
+  group.y = area_.yMin + globals().yoffset;
   group.setAlpha(0);
   finished_->onItemTouched.connect(token(), [this] {
     playItemSound();
@@ -338,6 +403,7 @@ void JigsawScene::clearBoard() {
     layer_.reset();
   }
   if (board_.board) board_.board->removeSelf();
+  if (flatBoard_) flatBoard_->removeSelf();
   if (board_.outlines) board_.outlines->removeSelf();
   for (const auto& piece : board_.pieces) {
     piece->image->removeSelf();
@@ -346,38 +412,45 @@ void JigsawScene::clearBoard() {
   }
 }
 
-void JigsawScene::showNextPicture() {
+// The next picture's thumbnail, its frame and button, in no group yet.
+void JigsawScene::makeNextPicture() {
   const auto pictures = jigsawPictures();
-  const int nextIndex = nextPictureIndex(index_, int(pictures.size()));
-  const JigsawPicture* next = listedPicture(pictures, nextIndex);
+  nextIndex_ = nextPictureIndex(index_, int(pictures.size()));
+  const JigsawPicture* next = listedPicture(pictures, nextIndex_);
   if (!next) return;
-  next_ = engine::Group::construct(&view());
-  next_->name = "next picture";
+  nextChoice_ = *next;
+  nextReady_ = engine::Group::construct(nullptr);
+  nextReady_->name = "next picture";
   auto thumb = game::pictureAt(globals().current_teheme, *next, kThumbWidth, kThumbHeight, PictureCache::Off);
-  next_->insert(thumb);
+  nextReady_->insert(thumb);
   thumb->x = thumb->y = 0;
-  auto frame = engine::Image::construct(next_.get(), kNextFrame, 99, 74);
+  auto frame = engine::Image::construct(nextReady_.get(), kNextFrame, 99, 74);
   frame->anchorX = frame->anchorY = 0;
   frame->x = -2.5, frame->y = -2;
-  auto button = Button::constructFromSheet({.off = "button-next", .on = "button-next", .parent = next_.get(), .sc = 1});
+  auto button = Button::constructFromSheet({.off = "button-next", .on = "button-next", .parent = nextReady_.get(), .sc = 1});
   button->anchorX = button->anchorY = 0;
   button->name = "next button";
   button->x = (kThumbWidth - button->width()) / 2;
   button->y = button->height() + 38;
+}
+
+void JigsawScene::showNextPicture() {
+  if (!nextReady_) return;
+  next_ = std::move(nextReady_);
+  view().insert(next_);
   const double right = finished_ ? finished_->group()->x + kBoardWidth : area_.xMin + globals().loffsetx + 10 + kBoardWidth;
   next_->x = right + (area_.xMax - right - next_->width()) / 2;
   next_->y = area_.yMin + (area_.height() - kThumbHeight) / 2;
   next_->setAlpha(0);
   engine::tweens().to(next_, {.props = {{Prop::Alpha, 1}}, .time = kNextFadeMs, .owner = token()});
-  const JigsawPicture chosen = *next;
   onRelease(
       *next_,
-      [this, nextIndex, chosen] {
+      [this] {
         if (leaving_) return;
         globals().sound_controls->play_effect("button");
         leaving_ = true;
-        globals().Director->animateFadeTo(kJigsawPassScene,
-                                          SceneParams{.selected_object_index = nextIndex, .selected_object_data = chosen});
+        globals().Director->animateFadeTo(
+            kJigsawPassScene, SceneParams{.selected_object_index = nextIndex_, .selected_object_data = nextChoice_});
       },
       token());
 }

@@ -21,6 +21,7 @@
 #include "game/services/game_scene.h"
 
 namespace engine {
+class Snapshot;
 struct TouchEvent;
 }
 
@@ -39,6 +40,8 @@ class JigsawScene : public GameScene {
   static constexpr double kHintMs = 2000, kFlyBackMs = 500;
   // The completion, from the last placement to the mascot, then from the mascot's end.
   static constexpr double kMascotMs = 1000, kBalloonsMs = 1500, kFinalImageMs = 6000, kBlockerMs = 10000;
+  // The finished board drawn into one picture: the picture made, then the steps a frame apart.
+  static constexpr double kFlatPictureMs = 200, kFlattenMs = 900, kFlattenStepMs = 17;
 
   JigsawScene() : GameScene(BackKey::Keep) {}
   void create(engine::SceneEvent& e) override;
@@ -71,8 +74,12 @@ class JigsawScene : public GameScene {
   void cancelHint();
   void burstStars(double cx, double cy, double halfWidth, double halfHeight);
   void complete();
+  void prepareFlatBoard();
+  bool starsAmongPieces() const;
+  void flattenBoard(int step);
   void celebrate();
   void showFinalImage();
+  void makeNextPicture();
   void showNextPicture();
   void clearBoard();
   void playCheer();
@@ -84,11 +91,14 @@ class JigsawScene : public GameScene {
   int index_ = 1, count_ = 0, piecesLeft_ = 0;
   engine::Rect area_;
   BuiltBoard board_;
+  std::shared_ptr<engine::Snapshot> flatBoard_;  // the finished board as one picture
   std::shared_ptr<PieceTray> tray_;
   std::shared_ptr<CelebrationLayer> layer_;
   std::shared_ptr<MascotCelebration> mascot_;
-  std::shared_ptr<FinishedPicture> finished_;
-  engine::GroupPtr next_;
+  std::shared_ptr<FinishedPicture> finished_, finishedReady_;  // shown; made ahead
+  engine::GroupPtr next_, nextReady_;  // shown; made ahead
+  int nextIndex_ = 1;
+  JigsawPicture nextChoice_;
   std::map<const JigsawPiece*, Drag> drags_;
   uint64_t hintWait_ = 0;
   std::shared_ptr<PieceHint> blinking_;

@@ -3,6 +3,7 @@
 // picture, and leaving mid-burst.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "game/jigsaw/picture_list.h"
 #include "game/services/globals.h"
 #include "support/game_app.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -206,6 +208,47 @@ TEST_F(Play, AfterTheMascotTheFinishedPictureAndTheNextPictureComeInTurn) {
   EXPECT_GT(scene()->nextPicture()->x, right);
   app.h().advance(3000);  // the blocker's 10 s are over
   EXPECT_TRUE(g.Overlay->global_overlays().empty());
+}
+
+// Once every piece is home the board is drawn into one picture in steps; the screen shows
+// the same before and after (but for the stars, gone by then), and the parts are let go.
+TEST_F(Play, TheFinishedBoardBecomesOnePictureThatLooksTheSame) {
+  open("4x3");
+  solve(1);
+  auto last = first();
+  const Point from = grab(last);
+  const Point to = offPlace(last, from, 0, 0);
+  app.h().touchMoved(to.x, to.y);  // with autosnap the move places it
+  app.h().touchEnded(to.x, to.y);
+  app.h().advance(500);
+  const auto before = testing_support::shoot(app.h(), "jigsaw/board-before-flattening");
+  std::vector<engine::Rect> stars;
+  const auto& layer = *scene()->board().piecesLayer;
+  for (const auto& child : layer.children()) {
+    bool part = child == scene()->board().outlines;
+    for (const auto& piece : scene()->board().pieces) part = part || child == piece->image || child == piece->hint->image();
+    if (!part) stars.push_back(child->contentBounds());
+  }
+  ASSERT_FALSE(stars.empty());
+  ASSERT_FALSE(app.h().find("flat board"));
+  ASSERT_TRUE(app.h().advanceUntil([&] { return !scene()->board().piecesLayer->parent(); }, 2000));
+  const auto after = testing_support::shoot(app.h(), "jigsaw/board-flattened");
+  ASSERT_TRUE(app.h().find("flat board"));
+  EXPECT_FALSE(scene()->board().board->parent());  // the parts it was drawn from have gone
+  ASSERT_EQ(before.pixels.width, after.pixels.width);
+  const engine::Rect board = app.h().find("flat board")->contentBounds();
+  int compared = 0, differing = 0;
+  for (double y = board.yMin; y < board.yMax; ++y)
+    for (double x = board.xMin; x < board.xMax; ++x) {
+      const bool nearStar = std::any_of(stars.begin(), stars.end(), [&](const engine::Rect& r) {
+        return x > r.xMin - 2 && x < r.xMax + 2 && y > r.yMin - 2 && y < r.yMax + 2;
+      });
+      if (nearStar) continue;
+      ++compared;
+      differing += !testing_support::near(before.at({x, y}), after.at({x, y}), 3);
+    }
+  EXPECT_GT(compared, 100000);
+  EXPECT_LT(differing, compared / 1000) << differing << " of " << compared << " differ";
 }
 
 TEST_F(Play, TheNextPictureWrapsToTheFirst) {
