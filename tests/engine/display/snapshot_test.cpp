@@ -156,6 +156,58 @@ namespace {
 
 // A snapshot rendered in the middle of a frame leaves the clip, stencil, mask and blend of
 // the frame as they were for what is drawn after it.
+// A picture built up in steps: each draws over what the one before left, until a render
+// clears it again.
+TEST_F(SnapshotTest, DrawingOverAPictureKeepsWhatWasThere) {
+  auto snap = Snapshot::construct(&app.stage(), 80, 40);
+  snap->x = 100;
+  snap->y = 50;  // 60..140 x 30..70
+  auto left = rect(&snap->group(), -20, 0, 40, 40, {1, 0, 0, 1});
+  ASSERT_TRUE(snap->render());
+  left->isVisible = false;
+  rect(&snap->group(), 20, 0, 40, 40, {0, 0, 1, 1});
+  ASSERT_TRUE(snap->renderOver());
+  Pixels p = screenshot(screen, "media_snapshot_over");
+  EXPECT_TRUE(near(p.at(70, 50), kRed));
+  EXPECT_TRUE(near(p.at(130, 50), kBlue));
+  ASSERT_TRUE(snap->render());
+  p = screenshot(screen, "media_snapshot_over_cleared");
+  EXPECT_TRUE(near(p.at(70, 50), kWhite));
+  EXPECT_TRUE(near(p.at(130, 50), kBlue));
+}
+
+// A picture lets go of its stencil once its children are discarded; drawn into again, a
+// turned clip inside it still cuts.
+TEST_F(SnapshotTest, ATurnedClipCutsInARenderAfterTheChildrenWereDiscarded) {
+  auto snap = Snapshot::construct(&app.stage(), 80, 80);
+  snap->x = 100;
+  snap->y = 50;  // 60..140 x 10..90
+  rect(&snap->group(), 0, 0, 80, 80, {0, 0, 1, 1});
+  ASSERT_TRUE(snap->render());
+  snap->discardChildren();
+  auto box = Container::construct(&snap->group(), 40, 40);
+  box->rotation = 45;
+  rect(box.get(), 0, 0, 80, 80, {1, 0, 0, 1});
+  ASSERT_TRUE(snap->render());
+  Pixels p = screenshot(screen, "media_snapshot_clip_again");
+  EXPECT_TRUE(near(p.at(100, 50), kRed));     // inside the turned box
+  EXPECT_TRUE(near(p.at(82, 32), kWhite));    // inside its upright bounds, outside its shape
+}
+
+// A picture of a size that is no whole number of pixels has one pixel more: it is drawn
+// pixel for pixel, so a line one pixel wide stays one pixel wide on the screen.
+TEST_F(SnapshotTest, APictureOnWholePixelsIsDrawnPixelForPixel) {
+  auto snap = Snapshot::construct(&app.stage(), 20.4, 10.4);
+  snap->anchorX = snap->anchorY = 0;
+  snap->x = 50;
+  snap->y = 40;
+  rect(&snap->group(), -10.2 + 10.5, 0, 1, 10.4, {0, 0, 0, 1});  // pixel column 10 of the picture
+  Pixels p = screenshot(screen, "media_snapshot_pixels");
+  EXPECT_TRUE(near(p.at(60, 45), {0, 0, 0, 255}));
+  EXPECT_TRUE(near(p.at(59, 45), kWhite));
+  EXPECT_TRUE(near(p.at(61, 45), kWhite));
+}
+
 TEST_F(SnapshotTest, RenderingMidFrameKeepsTheFramesDrawingState) {
   auto box = Container::construct(&app.stage(), 60, 60);
   box->x = 60;
