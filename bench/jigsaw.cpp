@@ -231,7 +231,6 @@ BENCHMARK(wholeJigsaw)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kSeco
 
 int main(int argc, char** argv) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
