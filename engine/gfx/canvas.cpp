@@ -91,7 +91,7 @@ void Canvas::begin(int targetWidth, int targetHeight, double pixelsPerUnit) {
   stencilLevel_ = 0;
   texture_ = white_;
   texelsPerUnit_ = 1;
-  blend_ = BlendMode::Normal;
+  blend_ = drawnBlend_ = BlendMode::Normal;
   if (!ready()) return;
   active_ = true;
   glViewport(0, 0, targetWidth_, targetHeight_);
@@ -137,6 +137,7 @@ void Canvas::reserve(size_t vertexCount) {
 
 void Canvas::drawQuad(const Texture* texture, const Affine& m, const Rect& r, const Rect& uv, Color tint) {
   if (tint.a <= 0 || clippedAway()) return;
+  syncBlend();
   use(texture);
   reserve(4);
   const size_t base = vertices_.size();
@@ -161,6 +162,7 @@ void Canvas::drawTriangles(const Texture* texture, const Affine& m, std::span<co
                            std::span<const uint16_t> indices, Color tint, std::span<const float> coverage) {
   if (tint.a <= 0 || vertices.empty() || indices.empty() || clippedAway()) return;
   if (vertices.size() > kMaxVertices) return;
+  syncBlend();
   use(texture);
   reserve(vertices.size());
   auto base = static_cast<uint16_t>(vertices_.size());
@@ -218,17 +220,21 @@ void Canvas::setEffect(const ShaderProgram* program) {
   if (ready()) useProgram(effect_ ? effect_ : &program_);
 }
 
-void Canvas::setBlendMode(BlendMode mode) {
-  if (mode == blend_) return;
+// Only recorded: the mode changes when something is drawn in it, so that objects of one mode
+// drawn one after the other (each setting it and setting back the one before) stay one batch.
+void Canvas::setBlendMode(BlendMode mode) { blend_ = mode; }
+
+void Canvas::syncBlend() {
+  if (blend_ == drawnBlend_) return;
   flush();
-  blend_ = mode;
+  drawnBlend_ = blend_;
   if (ready()) applyBlend();
 }
 
 void Canvas::applyBlend() {
   // Colours are premultiplied, so "normal" is ONE, ONE_MINUS_SRC_ALPHA.
   GLenum src = GL_ONE, dst = GL_ONE_MINUS_SRC_ALPHA;
-  switch (blend_) {
+  switch (drawnBlend_) {
     case BlendMode::Normal: break;
     case BlendMode::Add: dst = GL_ONE; break;
     case BlendMode::Multiply: src = GL_DST_COLOR; break;
@@ -237,7 +243,7 @@ void Canvas::applyBlend() {
     case BlendMode::DstAtop: src = GL_ONE_MINUS_DST_ALPHA; dst = GL_SRC_ALPHA; break;
   }
   // The two Porter-Duff modes shape the target's alpha too (it is what they read later).
-  bool porterDuff = blend_ == BlendMode::SrcIn || blend_ == BlendMode::DstAtop;
+  bool porterDuff = drawnBlend_ == BlendMode::SrcIn || drawnBlend_ == BlendMode::DstAtop;
   glBlendFuncSeparate(src, dst, porterDuff ? src : GL_ONE, porterDuff ? dst : GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -413,7 +419,7 @@ void Canvas::popTarget() {
   ppu_ = s.ppu;
   clips_ = std::move(s.clips);
   stencilLevel_ = s.stencilLevel;
-  blend_ = s.blend;
+  blend_ = drawnBlend_ = s.blend;
   masks_ = std::move(s.masks);
   hasFillEffect_ = s.hasFillEffect;
   fillEffect_ = s.fillEffect;

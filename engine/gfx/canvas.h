@@ -95,6 +95,7 @@ class Canvas {
   void bindProgram();
   void reserve(size_t vertexCount);
   void flush();
+  void syncBlend();
   void applyBlend();
   void applyClip();
   void applyStencilTest();
@@ -111,7 +112,8 @@ class Canvas {
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
   GLuint texture_ = 0;
-  BlendMode blend_ = BlendMode::Normal;
+  BlendMode blend_ = BlendMode::Normal;       // asked for
+  BlendMode drawnBlend_ = BlendMode::Normal;  // of the pending batch and the GL state
   struct Clip {
     Rect scissor;  // in target pixels, y down
     bool stencil;  // whether this clip raised the stencil level

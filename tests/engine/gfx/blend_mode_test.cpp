@@ -3,6 +3,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/snapshot.h"
 #include "engine/gfx/blend_mode.h"
+#include "engine/gfx/canvas.h"
 #include "support/media_scene.h"
 
 using namespace engine;
@@ -41,6 +42,18 @@ TEST_F(BlendTest, ModesCombineWithTheColourBeneath) {
 
 // In a snapshot, whose target starts transparent, the two compositing modes cut shapes.
 // Like every draw they touch only the pixels the source covers.
+// Objects of one mode drawn one after the other are one batch, however often each sets its
+// mode and sets the one before back; they still combine as each alone would.
+TEST_F(BlendTest, NeighboursOfOneModeDrawAsOneBatch) {
+  backdrop->fill = {128 / 255.f, 128 / 255.f, 128 / 255.f, 1};
+  for (int i = 0; i < 10; ++i) rect(&app.stage(), 10 + 20 * i, 50, 10, 10, {0, 64 / 255.f, 1, 1})->blendMode = BlendMode::Add;
+  rect(&app.stage(), 100, 80, 10, 10, {1, 0, 0, 1});  // then a normal one
+  Pixels p = screenshot(screen, "media_blend_batch");
+  EXPECT_EQ(screen.canvas().drawCalls(), 3);  // the backdrop, the ten added, the normal one
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(near(p.at(10 + 20 * i, 50), {128, 192, 255, 255}, 3)) << i;
+  EXPECT_TRUE(near(p.at(100, 80), {255, 0, 0, 255}));
+}
+
 TEST_F(BlendTest, SrcInAndDstAtopCutOneShapeByAnotherInASnapshot) {
   struct Case {
     BlendMode mode;
