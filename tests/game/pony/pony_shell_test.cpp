@@ -12,16 +12,14 @@
 #include "game/pony/washing/washing_game.h"
 #include "game/services/leave_game.h"
 #include "support/game_app.h"
+#include "support/pony_road.h"
 
 namespace {
 
 using game::PonyShellScene;
 using testsupport::GameApp;
 
-engine::Point centreOf(const engine::DisplayObject& o) {
-  const engine::Rect b = o.contentBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
+using testsupport::centreOf;
 
 struct Shell {
   GameApp app;
@@ -38,15 +36,7 @@ struct Shell {
   PonyShellScene* scene(const char* name = game::kWashingScene) {
     return dynamic_cast<PonyShellScene*>(app.h().scenes().scene(name));
   }
-  void press(const game::GameDialog& d, const std::string& section) {
-    for (const auto& b : d.buttons)
-      if (b.section == section) {
-        const engine::Point c = centreOf(*b.image);
-        app.h().tap(c.x, c.y);
-        return;
-      }
-    ADD_FAILURE() << "no button " << section;
-  }
+  void press(const game::GameDialog& d, const std::string& section) { testsupport::pressDialogButton(app.h(), d, section); }
   // Waits for a dialog's buttons to come up.
   void letItShow() { app.h().advance(2500); }
   bool advertBreakShown() { return app.h().scenes().overlayName() == game::kAdvertBreakScene; }

@@ -6,28 +6,17 @@
 #include "feeding_support.h"
 #include "game/pony/games_hub.h"
 #include "game/pony/pony_shell.h"
+#include "support/pony_road.h"
 #include "support/resource_mirror.h"
 
 namespace {
 
 using feedingtest::centreOf;
-using game::PonyShellScene;
 using game::feeding::Feeding;
-using testsupport::GameApp;
 
-struct Road {
-  GameApp app;
-  PonyShellScene* shell() { return dynamic_cast<PonyShellScene*>(app.h().scenes().scene(game::kFeedingScene)); }
+struct Road : testsupport::PonyRoad {
+  Road() : PonyRoad(game::kFeedingScene) {}
   Feeding* feeding() { return static_cast<Feeding*>(shell()->game().get()); }
-  void press(const game::GameDialog& d, const std::string& section) {
-    for (const auto& b : d.buttons)
-      if (b.section == section) {
-        const engine::Point c = centreOf(*b.image);
-        app.h().tap(c.x, c.y);
-        return;
-      }
-    ADD_FAILURE() << "no button " << section;
-  }
 };
 
 TEST(FeedingRoad, FromTheHubCard46FoodsAPauseThreeStarsReplayAndHome) {
@@ -35,10 +24,7 @@ TEST(FeedingRoad, FromTheHubCard46FoodsAPauseThreeStarsReplayAndHome) {
   auto& app = road.app;
   app.launch();
   const double opened = [&] {
-    app.g().Director->animateBottomTo(game::kGamesHubScene);
-    EXPECT_TRUE(app.reach(game::kGamesHubScene));
-    EXPECT_TRUE(app.h().tapOn(std::string("card ") + game::kFeedingScene));
-    EXPECT_TRUE(app.reach(game::kFeedingScene));
+    EXPECT_TRUE(road.reachScene());
     return app.h().app().clock().now();
   }();
   ASSERT_TRUE(road.shell() && road.feeding());

@@ -8,13 +8,11 @@
 #include "engine/audio/fake_backend.h"
 #include "game/pony/feeding/feeding_game.h"
 #include "support/game_app.h"
+#include "support/pony_road.h"
 
 namespace feedingtest {
 
-inline engine::Point centreOf(const engine::DisplayObject& o) {
-  const engine::Rect b = o.contentBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
+using testsupport::centreOf;
 
 // Taps the button of `food` ("f1" to "f6").
 inline void pressFood(engine::Harness& h, game::feeding::Feeding& g, const std::string& food) {

@@ -8,42 +8,22 @@
 #include "game/pony/games_hub.h"
 #include "game/pony/pony_shell.h"
 #include "jumping_support.h"
+#include "support/pony_road.h"
 #include "support/resource_mirror.h"
 
 namespace {
 
-using game::PonyShellScene;
 using jumpingtest::centreOf;
-using testsupport::GameApp;
 
-struct Road {
-  GameApp app;
+struct Road : testsupport::PonyRoad {
   jumpingtest::Player player;
-  PonyShellScene* shell() {
-    return dynamic_cast<PonyShellScene*>(app.h().scenes().scene(game::kJumpingScene));
-  }
+  Road() : PonyRoad(game::kJumpingScene) {}
   game::jumping::Jumping* game() { return static_cast<game::jumping::Jumping*>(shell()->game().get()); }
   bool open(bool viaHub = true) {
     player.harness = &app.h();
-    if (viaHub) {
-      app.g().Director->animateBottomTo(game::kGamesHubScene);
-      if (!app.reach(game::kGamesHubScene)) return false;
-      if (!app.h().tapOn(std::string("card ") + game::kJumpingScene)) return false;
-    } else {
-      app.g().Director->animateBottomTo(game::kJumpingScene);
-    }
-    if (!app.reach(game::kJumpingScene)) return false;
+    if (!reachScene(viaHub)) return false;
     player.game = game();
     return player.game != nullptr;
-  }
-  void press(const game::GameDialog& d, const std::string& section) {
-    for (const auto& b : d.buttons)
-      if (b.section == section) {
-        const engine::Point c = centreOf(*b.image);
-        app.h().tap(c.x, c.y);
-        return;
-      }
-    ADD_FAILURE() << "no button " << section;
   }
   // The gaps of the track, in order.
   std::vector<int> gaps() {

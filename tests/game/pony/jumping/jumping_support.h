@@ -12,13 +12,11 @@
 #include "engine/display/object.h"
 #include "game/pony/jumping/jumping_game.h"
 #include "support/game_app.h"
+#include "support/pony_road.h"
 
 namespace jumpingtest {
 
-inline engine::Point centreOf(const engine::DisplayObject& o) {
-  const engine::Rect b = o.contentBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
+using testsupport::centreOf;
 
 // How many times a sound file of the game has started playing.
 inline int playsOf(testsupport::GameApp& app, const std::string& file) {

@@ -8,19 +8,16 @@
 #include "game/pony/pony_shell.h"
 #include "game/pony/running/racing.h"
 #include "running_support.h"
+#include "support/pony_road.h"
 #include "support/resource_mirror.h"
 
 namespace {
 
-using game::PonyShellScene;
 using runningtest::centreOf;
-using testsupport::GameApp;
 
-struct Road {
-  GameApp app;
+struct Road : testsupport::PonyRoad {
   runningtest::Driver driver;
-  const char* scene = game::kRunningScene;
-  PonyShellScene* shell() { return dynamic_cast<PonyShellScene*>(app.h().scenes().scene(scene)); }
+  Road() : PonyRoad(game::kRunningScene) {}
   game::running::Running* game() {
     auto* g = shell()->game().get();
     if (auto* racing = dynamic_cast<game::running::Racing*>(g)) return racing->race().get();
@@ -28,25 +25,9 @@ struct Road {
   }
   bool open(bool viaHub = true) {
     driver.harness = &app.h();
-    if (viaHub) {
-      app.g().Director->animateBottomTo(game::kGamesHubScene);
-      if (!app.reach(game::kGamesHubScene)) return false;
-      if (!app.h().tapOn(std::string("card ") + scene)) return false;
-    } else {
-      app.g().Director->animateBottomTo(scene);
-    }
-    if (!app.reach(scene)) return false;
+    if (!reachScene(viaHub)) return false;
     driver.game = game();
     return driver.game != nullptr;
-  }
-  void press(const game::GameDialog& d, const std::string& section) {
-    for (const auto& b : d.buttons)
-      if (b.section == section) {
-        const engine::Point c = centreOf(*b.image);
-        app.h().tap(c.x, c.y);
-        return;
-      }
-    ADD_FAILURE() << "no button " << section;
   }
 };
 

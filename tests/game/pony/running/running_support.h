@@ -9,16 +9,14 @@
 #include "engine/core/random.h"
 #include "game/pony/running/running_game.h"
 #include "support/game_app.h"
+#include "support/pony_road.h"
 
 namespace runningtest {
 
 using game::running::ElementKind;
 using game::running::RunningRoad;
 
-inline engine::Point centreOf(const engine::DisplayObject& o) {
-  const engine::Rect b = o.contentBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
+using testsupport::centreOf;
 
 inline int playsOf(testsupport::GameApp& app, const std::string& file) {
   int n = 0;

@@ -10,38 +10,22 @@
 #include "game/services/leave_game.h"
 #include "washing_support.h"
 #include "support/pixels.h"
+#include "support/pony_road.h"
 #include "support/resource_mirror.h"
 
 namespace {
 
-using game::PonyShellScene;
-using testsupport::GameApp;
 using washingtest::centreOf;
 using washingtest::loopsPlaying;
 
-struct Road {
-  GameApp app;
+struct Road : testsupport::PonyRoad {
   washingtest::Player player;
-  PonyShellScene* shell() {
-    return dynamic_cast<PonyShellScene*>(app.h().scenes().scene(game::kWashingScene));
-  }
+  Road() : PonyRoad(game::kWashingScene) {}
   bool open() {
     player.harness = &app.h();
-    app.g().Director->animateBottomTo(game::kGamesHubScene);
-    if (!app.reach(game::kGamesHubScene)) return false;
-    if (!app.h().tapOn(std::string("card ") + game::kWashingScene)) return false;
-    if (!app.reach(game::kWashingScene)) return false;
+    if (!reachScene()) return false;
     player.game = static_cast<game::washing::WashingGame*>(shell()->game().get());
     return player.game != nullptr;
-  }
-  void press(const game::GameDialog& d, const std::string& section) {
-    for (const auto& b : d.buttons)
-      if (b.section == section) {
-        const engine::Point c = centreOf(*b.image);
-        app.h().tap(c.x, c.y);
-        return;
-      }
-    ADD_FAILURE() << "no button " << section;
   }
 };
 

@@ -10,13 +10,11 @@
 #include "engine/display/object.h"
 #include "game/pony/washing/washing_game.h"
 #include "support/game_app.h"
+#include "support/pony_road.h"
 
 namespace washingtest {
 
-inline engine::Point centreOf(const engine::DisplayObject& o) {
-  const engine::Rect b = o.contentBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
+using testsupport::centreOf;
 
 // The washing sounds playing without end (the music aside).
 inline std::vector<std::string> loopsPlaying(const engine::FakeAudioBackend& audio) {
