@@ -3,7 +3,7 @@
 //
 // celebrationFrame: the busiest moment at 1024 × 768, the finished letter's cartoon face
 //   dancing among twenty physics balloons and star bursts; the main thread's CPU per frame
-//   (mean and busiest) and the frames that took longer than a 60 Hz refresh.
+//   (mean, 99th percentile and busiest) and the frames that took longer than a 60 Hz refresh.
 // wholePuzzle: the game started as ./play starts it (1280 × 720), the letter picker, a letter, its intro,
 //   every piece dragged home through touches, the whole celebration; the peak memory (run
 //   it alone for its own peak: scripts/bench-window does).
@@ -13,19 +13,15 @@
 // Targets: busiest frame 4 ms and none dropped; 100 MiB through a whole puzzle; idle puzzle
 // 0.1 s of CPU per 10 s and no frame presented.
 //
-// Headless frames end with glFinish, as a swap would: without it the software renderer only
-// queues the frames, the time measured is the queueing and the queue grows by about
-// 70 KiB a frame, which once read as the puzzle's memory.
+// Headless frames end with glFinish (bench/frame_timing.h): without it the software
+// renderer's queue grows by about 70 KiB a frame, which once read as the puzzle's memory.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "bench/frame_timing.h"
 #include "bench/real_window.h"
-#include "engine/gfx/gl.h"
 #include "engine/gfx/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/store/folders.h"
@@ -37,17 +33,6 @@
 #include "game/services/globals.h"
 
 namespace {
-
-// CPU time of the calling thread alone: the game's share, without the renderer's threads.
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double wallMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // Drags every piece of the board home, 1:1 in letter units.
 void solve(engine::Harness& h, const game::LetterBoard& board) {
@@ -87,14 +72,6 @@ void burstStars(const game::LetterBoard& board) {
   for (double x : {300.0, 500.0, 700.0}) board.group()->insert(game::EffectsSheetBursts::emitSmallRareStarsFromPoint(x, 400));
 }
 
-// One frame of a harness: a real window presents it itself; headless, it is drawn here.
-void frame(engine::Harness& h, bool window) {
-  h.frames(1);
-  if (window) return;
-  h.app().service<engine::Screen>().drawFrame();
-  glFinish();
-}
-
 void celebrationFrame(benchmark::State& state) {
   if (bench::skipWithoutDisplay(state)) return;
   const bool window = state.range(0) != 0;
@@ -112,15 +89,12 @@ void celebrationFrame(benchmark::State& state) {
   auto balloons = engine::Group::construct(&h.stage());
   releaseBalloons(h, *balloons);
   burstStars(*board);
-  int frames = 0, dropped = 0;
-  double busiest = 0;
-  const double cpuStart = threadCpuMs();
+  bench::FrameTimes times;
   for (auto _ : state) {
-    const double cpu = threadCpuMs(), wall = wallMs();
-    frame(h, window);
-    busiest = std::max(busiest, threadCpuMs() - cpu);
-    dropped += wallMs() - wall > 1000.0 / 60;
-    ++frames;
+    times.begin();
+    bench::drawnFrame(h, window);
+    times.end();
+    const int frames = times.frames();
     if (frames % 240 == 0) {  // keep it dancing: a new dance every four seconds
       board->face()->isAnimating = false;
       board->startAnimation();
@@ -128,9 +102,7 @@ void celebrationFrame(benchmark::State& state) {
     if (frames % 60 == 0) burstStars(*board);
     if (frames % 300 == 0) releaseBalloons(h, *balloons);  // each balloon lasts five seconds
   }
-  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(frames, 1);
-  state.counters["busiest_frame_cpu_ms"] = busiest;
-  state.counters["frames_over_16.7ms"] = dropped;
+  times.report(state);
   state.counters["balloons"] = double(balloons->numChildren());
   state.counters["peak_MiB"] = bench::peakMemoryMiB();
 }
@@ -228,14 +200,14 @@ void emptyFrame(benchmark::State& state) {
   engine::Harness h({.windowWidth = 1024, .windowHeight = 768, .window = window});
   if (bench::skipWithoutWindow(state)) return;
   auto& screen = h.app().service<engine::Screen>();
-  const double cpuStart = threadCpuMs();
-  int frames = 0;
+  bench::FrameTimes times;
   for (auto _ : state) {
+    times.begin();
     screen.invalidate();  // nothing changes: the window is made to present anyway
-    frame(h, window);
-    ++frames;
+    bench::drawnFrame(h, window);
+    times.end();
   }
-  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(frames, 1);
+  times.report(state);
   state.counters["peak_MiB"] = bench::peakMemoryMiB();
 }
 BENCHMARK(emptyFrame)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

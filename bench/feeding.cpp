@@ -3,18 +3,14 @@
 //   pressesFrame: a right food every fifth frame: the chew, the chef's poses, the row
 //     sliding and plates growing in, hearts at 21, 31 and 46, the pie rebuilt every second;
 //   finaleFrame: the ten fireworks bursts after the last tick.
-// Counters: the main thread's CPU per frame (mean, 99th percentile and busiest).
+// Counters: the main thread's CPU per frame (mean, 99th percentile and busiest) and the
+// frames whose wall time passed a 60 Hz refresh.
 // Target: busiest 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-#include <vector>
-
+#include "bench/frame_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/fake_backend.h"
-#include "engine/gfx/gl.h"
-#include "engine/gfx/screen.h"
 #include "engine/testing/harness.h"
 #include "game/pony/feeding/feeding_game.h"
 #include "game/pony/pony_shell.h"
@@ -24,12 +20,6 @@
 namespace {
 
 using game::feeding::Feeding;
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 struct Bench {
   engine::Harness h{{.windowWidth = 1024, .windowHeight = 768}};
@@ -48,29 +38,19 @@ struct Bench {
     const engine::Rect b = game->buttons()->buttonOf(game->table()->getCurrentFoodName())->contentBounds();
     h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
   }
-  void frame() {
-    h.frames(1);
-    h.app().service<engine::Screen>().drawFrame();
-    glFinish();
-  }
 };
 
-// On a shared machine the busiest frame is often another process's doing; the 99th
-// percentile says what the game itself costs at its worst.
+// A press's tap runs two undrawn frames of its own (touch down, touch up) before the drawn
+// one; the iteration times all three as one.
 void measure(benchmark::State& state, Bench& b, bool pressing) {
-  std::vector<double> times;
-  const double start = threadCpuMs();
+  bench::FrameTimes times;
   for (auto _ : state) {
-    const double cpu = threadCpuMs();
-    if (pressing && times.size() % 5 == 0) b.pressRight();
-    b.frame();
-    times.push_back(threadCpuMs() - cpu);
+    times.begin();
+    if (pressing && times.frames() % 5 == 0) b.pressRight();
+    bench::drawnFrame(b.h);
+    times.end();
   }
-  if (times.empty()) return;
-  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - start) / double(times.size());
-  std::sort(times.begin(), times.end());
-  state.counters["busiest_frame_cpu_ms"] = times.back();
-  state.counters["p99_frame_cpu_ms"] = times[times.size() * 99 / 100];
+  times.report(state);
 }
 
 void pressesFrame(benchmark::State& state) {

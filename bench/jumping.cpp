@@ -2,18 +2,14 @@
 // game built as the scene builds it and played through touches:
 //   rescueFrame: a hop into a gap and the balloons' lift back, twice over, while the sky's
 //     three layers and the track scroll.
-// Counters: the main thread's CPU per frame (mean, 99th percentile and busiest).
+// Counters: the main thread's CPU per frame (mean, 99th percentile and busiest) and the
+// frames whose wall time passed a 60 Hz refresh.
 // Target: busiest 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-#include <vector>
-
+#include "bench/frame_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/fake_backend.h"
-#include "engine/gfx/gl.h"
-#include "engine/gfx/screen.h"
 #include "engine/testing/harness.h"
 #include "game/pony/jumping/jumping_game.h"
 #include "game/pony/pony_shell.h"
@@ -23,12 +19,6 @@
 namespace {
 
 using game::jumping::Jumping;
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 struct Bench {
   engine::Harness h{{.windowWidth = 1024, .windowHeight = 768}};
@@ -54,29 +44,19 @@ struct Bench {
   void play() {
     if (game->inputEnabled() && game->pony()->canJump()) tap(1);
   }
-  void frame() {
-    h.frames(1);
-    h.app().service<engine::Screen>().drawFrame();
-    glFinish();
-  }
 };
 
 void rescueFrame(benchmark::State& state) {
   Bench b;
   if (!b.open()) return state.SkipWithError("no jumping game");
-  std::vector<double> times;
-  const double start = threadCpuMs();
+  bench::FrameTimes times;
   for (auto _ : state) {
-    const double cpu = threadCpuMs();
+    times.begin();
     if (b.game->lives()->getLivesCount() > 1) b.play();  // hops on until it falls, twice
-    b.frame();
-    times.push_back(threadCpuMs() - cpu);
+    bench::drawnFrame(b.h);
+    times.end();
   }
-  if (times.empty()) return;
-  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - start) / double(times.size());
-  std::sort(times.begin(), times.end());
-  state.counters["busiest_frame_cpu_ms"] = times.back();
-  state.counters["p99_frame_cpu_ms"] = times[times.size() * 99 / 100];
+  times.report(state);
 }
 BENCHMARK(rescueFrame)->Unit(benchmark::kMillisecond)->Iterations(400);
 

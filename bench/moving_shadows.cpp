@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 
+#include "bench/frame_timing.h"
 #include "engine/core/color.h"
 #include "engine/display/image.h"
 #include "engine/gfx/fill_effect.h"
@@ -30,12 +30,6 @@
 #include "game/services/startup.h"
 
 namespace {
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 enum class Look { Flattened, Plain, Layered, LiveBlur };
 
@@ -108,18 +102,19 @@ void shadowsFrame(benchmark::State& state) {
     return;
   }
   auto& screen = game.h->app().service<engine::Screen>();
-  int frames = 0, gliding = 0;
-  const double cpuStart = threadCpuMs();
+  bench::FrameTimes times;
+  int gliding = 0;
   for (auto _ : state) {
+    times.begin();
     game.h->frames(1);
     game.dress(look);
     screen.drawFrame();
     glFinish();
-    ++frames;
+    times.end();
     gliding += game.round->gliding();
   }
-  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(frames, 1);
-  state.counters["mean_gliding"] = double(gliding) / std::max(frames, 1);
+  times.report(state);
+  state.counters["mean_gliding"] = double(gliding) / std::max(times.frames(), 1);
 }
 BENCHMARK(shadowsFrame)->ArgName("flat0_plain1_layered2_live3")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()->UseRealTime();
@@ -130,7 +125,7 @@ void newSilhouette(benchmark::State& state) {
   Game game;
   const bool cached = state.range(0) == 1;
   const auto file = engine::pathFor("shadow_outline_W.png", engine::BaseDir::Temporary);
-  const double cpuStart = threadCpuMs();
+  const double cpuStart = bench::threadCpuMs();
   int made = 0;
   for (auto _ : state) {
     if (!cached) std::filesystem::remove(file);
@@ -139,7 +134,7 @@ void newSilhouette(benchmark::State& state) {
     benchmark::DoNotOptimize(art);
     ++made;
   }
-  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(made, 1);
+  state.counters["main_thread_cpu_ms"] = (bench::threadCpuMs() - cpuStart) / std::max(made, 1);
 }
 BENCHMARK(newSilhouette)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,21 +4,18 @@
 //     the road, its elements and the hills scrolling, the star glows blended;
 //   wholeRace: the rest of the race to the fireworks, every frame drawn, and how much the
 //     resident memory grew from its first seconds to its end (flat: nothing piles up).
-// Counters: the main thread's CPU per frame (mean, 99th percentile and busiest).
+// Counters: the main thread's CPU per frame (mean, 99th percentile and busiest) and the
+// frames whose wall time passed a 60 Hz refresh.
 // Target: busiest 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
 #include <fstream>
 #include <string>
-#include <vector>
 
+#include "bench/frame_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/fake_backend.h"
 #include "engine/core/random.h"
-#include "engine/gfx/gl.h"
-#include "engine/gfx/screen.h"
 #include "engine/testing/harness.h"
 #include "game/pony/pony_shell.h"
 #include "game/pony/running/running_game.h"
@@ -30,12 +27,6 @@ namespace {
 using game::running::ElementKind;
 using game::running::Running;
 using game::running::RunningRoad;
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 double residentMiB() {
   std::ifstream status("/proc/self/status");
@@ -77,27 +68,17 @@ struct Bench {
     h.input().injectTouch(engine::TouchPhase::Began, (r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2, 0);
     h.input().injectTouch(engine::TouchPhase::Ended, (r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2, 0);
   }
-  void frame() {
-    h.frames(1);
-    h.app().service<engine::Screen>().drawFrame();
-    glFinish();
-  }
 };
 
 void measure(benchmark::State& state, Bench& b, const std::function<void()>& each) {
-  std::vector<double> times;
-  const double start = threadCpuMs();
+  bench::FrameTimes times;
   for (auto _ : state) {
-    const double cpu = threadCpuMs();
+    times.begin();
     each();
-    b.frame();
-    times.push_back(threadCpuMs() - cpu);
+    bench::drawnFrame(b.h);
+    times.end();
   }
-  if (times.empty()) return;
-  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - start) / double(times.size());
-  std::sort(times.begin(), times.end());
-  state.counters["busiest_frame_cpu_ms"] = times.back();
-  state.counters["p99_frame_cpu_ms"] = times[times.size() * 99 / 100];
+  times.report(state);
 }
 
 void burstFrame(benchmark::State& state) {
@@ -105,7 +86,7 @@ void burstFrame(benchmark::State& state) {
   if (!b.open()) return state.SkipWithError("no running game");
   for (int i = 0; i < 60 * 60 && !b.game->pony()->inBurst(); ++i) {
     b.steer();
-    b.frame();
+    bench::drawnFrame(b.h);
   }
   if (!b.game->pony()->inBurst()) return state.SkipWithError("no star caught");
   measure(state, b, [&] { b.steer(); });  // 5 s of burst: 300 frames
@@ -115,7 +96,7 @@ BENCHMARK(burstFrame)->Unit(benchmark::kMillisecond)->Iterations(280);
 void wholeRace(benchmark::State& state) {
   Bench b;
   if (!b.open()) return state.SkipWithError("no running game");
-  for (int i = 0; i < 600; ++i) b.frame();  // the first ten seconds
+  for (int i = 0; i < 600; ++i) bench::drawnFrame(b.h);  // the first ten seconds
   const double early = residentMiB();
   // About 50 s to the finish line, 1.8 s and 2 s more, and the fireworks' 4.5 s.
   measure(state, b, [&] { b.steer(); });

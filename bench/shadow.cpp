@@ -3,18 +3,16 @@
 // snapping with its burst of thirty stars, drawn every frame on the offscreen window.
 // Each round opens the slide afresh, drags its first piece over 60 frames onto its place
 // and runs 60 frames of the burst; only those frames are measured. Reports the main
-// thread's CPU time per frame.
+// thread's CPU time per frame (mean, 99th percentile and busiest) and the frames whose wall
+// time passed a 60 Hz refresh. A drag step's touch runs an undrawn frame of its own before
+// the drawn one (the last step's release one more); the step times them as one.
 //
-// Each frame ends with glFinish, as a swap would (see celebration.cpp).
+// Each frame ends with glFinish, as a swap would (bench/frame_timing.h).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-
+#include "bench/frame_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/fake_backend.h"
-#include "engine/gfx/gl.h"
-#include "engine/gfx/screen.h"
 #include "engine/testing/harness.h"
 #include "game/letter_games/shadow_matching/shadow_matching_scene.h"
 #include "game/scenes.h"
@@ -23,12 +21,6 @@
 #include "game/services/startup.h"
 
 namespace {
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 game::ShadowMatchingScene* shadow(engine::Harness& h) {
   return dynamic_cast<game::ShadowMatchingScene*>(h.scenes().scene(game::kShadowScene));
@@ -63,11 +55,10 @@ void dragAndSnapFrame(benchmark::State& state) {
   game::registerScenes(h.scenes());
   game::startup(h.app(), {.firstScene = game::kShadowScene});
   h.settle();
-  auto& screen = h.app().service<engine::Screen>();
   constexpr int kDragFrames = 60, kBurstFrames = 60;
-  int frames = 0, step = kDragFrames + kBurstFrames;
+  int step = kDragFrames + kBurstFrames;
   engine::Point from, to;
-  double cpu = 0;
+  bench::FrameTimes times;
   for (auto _ : state) {
     if (step == kDragFrames + kBurstFrames) {
       state.PauseTiming();
@@ -80,19 +71,17 @@ void dragAndSnapFrame(benchmark::State& state) {
       }
       step = 0;
     }
-    const double start = threadCpuMs();
+    times.begin();
     if (step < kDragFrames) {
       const double t = double(step + 1) / kDragFrames;
       h.touchMoved(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
       if (step + 1 == kDragFrames) h.touchEnded(to.x, to.y);
     }
-    h.frames(1);
-    screen.drawFrame();
-    glFinish();
-    cpu += threadCpuMs() - start;
-    ++frames, ++step;
+    bench::drawnFrame(h);
+    times.end();
+    ++step;
   }
-  state.counters["main_thread_cpu_ms"] = cpu / std::max(frames, 1);
+  times.report(state);
   if (auto* s = shadow(h)) state.counters["placed"] = double(s->play()->currentItem() - 1);
 }
 BENCHMARK(dragAndSnapFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(600);

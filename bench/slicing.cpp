@@ -2,18 +2,18 @@
 // flight with the halves of cut letters among them, a finger sweeping to and fro 40
 // units a frame (a long swipe's trail of stars), cuts leaving marks and star bursts,
 // drawn every frame on the offscreen window. Reports the main thread's CPU time per
-// frame (the target is 4 ms) beside the wall time.
+// frame (mean, 99th percentile and busiest; the target is 4 ms) and the frames whose wall
+// time passed a 60 Hz refresh, beside the wall time. The throws and cuts that keep it busy
+// are timed with the frame they come before, as the game makes them in its frames.
 //
 // Each frame ends with glFinish, as a swap would, so the software renderer's queue does
-// not hide the drawing's cost.
+// not hide the drawing's cost (bench/frame_timing.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 
-#include "engine/gfx/gl.h"
-#include "engine/gfx/screen.h"
+#include "bench/frame_timing.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/system_facts.h"
@@ -26,12 +26,6 @@
 #include "game/services/startup.h"
 
 namespace {
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 void busiestFrame(benchmark::State& state) {
   auto root = std::filesystem::temp_directory_path() / "quorvel-bench-slicing";
@@ -57,7 +51,6 @@ void busiestFrame(benchmark::State& state) {
     const engine::Rect area = field.area();
     auto& input = h.app().service<engine::Input>();
     auto& physics = h.app().service<engine::Physics>();
-    auto& screen = h.app().service<engine::Screen>();
 
     // Keeps a dozen letters in flight and cuts one every half second, where it is.
     auto keepBusy = [&](int frame) {
@@ -79,24 +72,23 @@ void busiestFrame(benchmark::State& state) {
     double x = 20, dx = 40;
     const double y = area.height() * 0.55;
     input.injectTouch(engine::TouchPhase::Began, x, y);
-    int frames = 0;
     size_t most = 0, stars = 0;
-    const double cpuStart = threadCpuMs();
+    bench::FrameTimes times;
     for (auto _ : state) {
-      keepBusy(frames);
+      const int frame = times.frames();
+      times.begin();
+      keepBusy(frame);
       if (x + dx < 10 || x + dx > area.width() - 10) dx = -dx;
       x += dx;
-      input.injectTouch(engine::TouchPhase::Moved, x, y + 30 * ((frames / 7) % 3 - 1));
-      h.frames(1);
-      screen.drawFrame();
-      glFinish();
+      input.injectTouch(engine::TouchPhase::Moved, x, y + 30 * ((frame / 7) % 3 - 1));
+      bench::drawnFrame(h);
+      times.end();
       most = std::max(most, physics.bodyCount());
-      ++frames;
       size_t n = 0;
       for (auto& o : scene->gameLayer()->children()) n += o->name == "trail star";
       stars = std::max(stars, n);
     }
-    state.counters["main_thread_cpu_ms"] = (threadCpuMs() - cpuStart) / std::max(frames, 1);
+    times.report(state);
     state.counters["bodies_most"] = double(most);
     state.counters["trail_stars_most"] = double(stars);
   }

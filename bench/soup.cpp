@@ -2,30 +2,21 @@
 // board (two images, the wet one masked) over ten wobbling letters and the rising
 // bubbles, the book and its thought cloud, drawn every frame on the offscreen window.
 // The game runs from its own start-up; each eaten letter gives two seconds of zoom, and
-// only those frames are measured. Reports the main thread's CPU time per frame.
+// only those frames are measured. Reports the main thread's CPU time per frame (mean, 99th
+// percentile and busiest) and the frames whose wall time passed a 60 Hz refresh.
 //
-// Each frame ends with glFinish, as a swap would (see celebration.cpp).
+// Each frame ends with glFinish, as a swap would (bench/frame_timing.h).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-
+#include "bench/frame_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/fake_backend.h"
-#include "engine/gfx/gl.h"
-#include "engine/gfx/screen.h"
 #include "engine/testing/harness.h"
 #include "game/letter_games/soup/soup_scene.h"
 #include "game/scenes.h"
 #include "game/services/startup.h"
 
 namespace {
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 game::SoupGame* soup(engine::Harness& h) {
   auto* scene = dynamic_cast<game::SoupScene*>(h.scenes().scene(game::kSoupScene));
@@ -68,9 +59,8 @@ void spoonZoomFrame(benchmark::State& state) {
   game::registerScenes(h.scenes());
   game::startup(h.app(), {.firstScene = game::kSoupScene});
   h.settle();
-  auto& screen = h.app().service<engine::Screen>();
-  int frames = 0, zoomFrames = 0;
-  double cpu = 0;
+  int zoomFrames = 0;
+  bench::FrameTimes times;
   for (auto _ : state) {
     if (zoomFrames == 0) {
       state.PauseTiming();
@@ -82,14 +72,12 @@ void spoonZoomFrame(benchmark::State& state) {
       }
       zoomFrames = 120;  // the zoom's two seconds
     }
-    const double start = threadCpuMs();
-    h.frames(1);
-    screen.drawFrame();
-    glFinish();
-    cpu += threadCpuMs() - start;
-    ++frames, --zoomFrames;
+    times.begin();
+    bench::drawnFrame(h);
+    times.end();
+    --zoomFrames;
   }
-  state.counters["main_thread_cpu_ms"] = cpu / std::max(frames, 1);
+  times.report(state);
   if (auto* game = soup(h)) state.counters["letters"] = double(game->bowl->available().size());
 }
 BENCHMARK(spoonZoomFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(600);

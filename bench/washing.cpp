@@ -5,18 +5,14 @@
 //   rainFrame: the cloud held and moving, its rain falling, the foam sliding off and the
 //     drops it leaves dripping;
 //   finaleFrame: the three accessories in place, the ten fireworks bursts.
-// Counters: the main thread's CPU per frame (mean, 99th percentile and busiest).
+// Counters: the main thread's CPU per frame (mean, 99th percentile and busiest) and the
+// frames whose wall time passed a 60 Hz refresh.
 // Target: busiest 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-#include <vector>
-
+#include "bench/frame_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/fake_backend.h"
-#include "engine/gfx/gl.h"
-#include "engine/gfx/screen.h"
 #include "engine/testing/harness.h"
 #include "game/pony/pony_shell.h"
 #include "game/pony/washing/dress_up.h"
@@ -27,12 +23,6 @@
 namespace {
 
 using game::washing::WashingGame;
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 engine::Point centreOf(const engine::DisplayObject& o) {
   const engine::Rect b = o.contentBounds();
@@ -87,29 +77,19 @@ struct Bench {
       h.touchBegan(p.x, p.y);
     }
   }
-  void frame() {
-    h.frames(1);
-    h.app().service<engine::Screen>().drawFrame();
-    glFinish();
-  }
 };
 
-// On a shared machine the busiest frame is often another process's doing; the 99th
-// percentile says what the game itself costs at its worst.
+// A sweep's touch runs an undrawn frame of its own before the drawn one; the iteration
+// times both as one.
 void measure(benchmark::State& state, Bench& b, bool moving) {
-  std::vector<double> times;
-  const double start = threadCpuMs();
+  bench::FrameTimes times;
   for (auto _ : state) {
-    const double cpu = threadCpuMs();
-    if (moving && times.size() % 3 == 0) b.sweep();
-    b.frame();
-    times.push_back(threadCpuMs() - cpu);
+    times.begin();
+    if (moving && times.frames() % 3 == 0) b.sweep();
+    bench::drawnFrame(b.h);
+    times.end();
   }
-  if (times.empty()) return;
-  state.counters["main_thread_cpu_ms"] = (threadCpuMs() - start) / double(times.size());
-  std::sort(times.begin(), times.end());
-  state.counters["busiest_frame_cpu_ms"] = times.back();
-  state.counters["p99_frame_cpu_ms"] = times[times.size() * 99 / 100];
+  times.report(state);
 }
 
 void spongeFrame(benchmark::State& state) {
