@@ -102,6 +102,7 @@ void JigsawScene::create(engine::SceneEvent& e) {
   // the middle of the celebration, each cost a frame far over its time. The mascot waits
   // out of sight below the screen; the pictures are in no group yet.
   mascot_ = MascotCelebration::construct(&view(), "puzzle", g.sound_controls.get());
+  mascot_->name = "mascot";
   finishedReady_ = FinishedPicture::construct(picture_, kBoardWidth, kBoardHeight);
   makeNextPicture();
 }
@@ -266,10 +267,9 @@ void JigsawScene::burstStars(double cx, double cy, double halfWidth, double half
 }
 
 void JigsawScene::complete() {
-  // The finished board goes into one picture in steps, each on a frame of its own, the
-  // picture made well before on a light frame.
-  engine::timers().after(kFlatPictureMs, [this] { prepareFlatBoard(); }, token());
-  engine::timers().after(kFlattenMs, [this] { flattenBoard(0); }, token());
+  // Once the stars are gone the finished board goes into one picture in steps, each on a
+  // frame of its own.
+  engine::timers().after(kFlattenMs, [this] { prepareFlatBoard(); }, token());
   engine::timers().after(
       kMascotMs,
       [this] {
@@ -283,10 +283,16 @@ void JigsawScene::complete() {
 // Once every piece is home and the stars are gone the board never changes again: drawn
 // into one picture, it costs one quad a frame under the mascot, the balloons and the fade
 // instead of one per piece and outline. Each step moves a part from the screen into the
-// picture, which takes its place, so the screen shows the same throughout: the board
-// (the picture is shown in its stead), the outlines added over it, then the pieces once
-// the last stars among them are gone; a frame later the parts are let go.
+// picture, which takes its place, so the screen shows the same throughout: the picture made,
+// the board (the picture is shown in its stead), the outlines added over it, the pieces; a
+// frame later the parts are let go. (A picture made ahead and left unshown for many frames
+// made each of them dearer on the software renderer.)
 void JigsawScene::prepareFlatBoard() {
+  if (!board_.board || !board_.board->parent()) return;
+  if (starsAmongPieces()) {
+    engine::timers().after(kFlattenStepMs, [this] { prepareFlatBoard(); }, token());
+    return;
+  }
   // Laid on whole pixels, with one unit to spare: the parts keep the fractions of their
   // places inside it and the picture is drawn pixel for pixel.
   const engine::Point at = view().localToContent(board_.board->x, board_.board->y);
@@ -299,6 +305,7 @@ void JigsawScene::prepareFlatBoard() {
   const engine::Point local = view().contentToLocal(whole.x, whole.y);
   flatBoard_->x = local.x, flatBoard_->y = local.y;
   flatBoard_->render();  // its picture, cleared
+  engine::timers().after(kFlattenStepMs, [this] { flattenBoard(0); }, token());
 }
 
 bool JigsawScene::starsAmongPieces() const {
@@ -309,10 +316,6 @@ bool JigsawScene::starsAmongPieces() const {
 void JigsawScene::flattenBoard(int step) {
   if (!flatBoard_ || !board_.board || !board_.board->parent()) return;
   auto& flat = *flatBoard_;
-  if (step == 2 && starsAmongPieces()) {
-    engine::timers().after(kFlattenStepMs, [this] { flattenBoard(2); }, token());
-    return;
-  }
   if (step == 0) view().insert(size_t(view().indexOf(board_.board.get())), flatBoard_);
   const engine::GroupPtr& part = step == 0 ? board_.board : step == 1 ? board_.outlines : board_.piecesLayer;
   // At the same place relative to the picture's corner; its group's origin is its centre.

@@ -40,8 +40,8 @@ class JigsawScene : public GameScene {
   static constexpr double kHintMs = 2000, kFlyBackMs = 500;
   // The completion, from the last placement to the mascot, then from the mascot's end.
   static constexpr double kMascotMs = 1000, kBalloonsMs = 1500, kFinalImageMs = 6000, kBlockerMs = 10000;
-  // The finished board drawn into one picture: the picture made, then the steps a frame apart.
-  static constexpr double kFlatPictureMs = 200, kFlattenMs = 900, kFlattenStepMs = 17;
+  // The finished board drawn into one picture from when the stars are gone, in steps a frame apart.
+  static constexpr double kFlattenMs = 900, kFlattenStepMs = 17;
 
   JigsawScene() : GameScene(BackKey::Keep) {}
   void create(engine::SceneEvent& e) override;

@@ -211,7 +211,8 @@ TEST_F(Play, AfterTheMascotTheFinishedPictureAndTheNextPictureComeInTurn) {
 }
 
 // Once every piece is home the board is drawn into one picture in steps; the screen shows
-// the same before and after (but for the stars, gone by then), and the parts are let go.
+// the same before and after (but for the stars, gone by then, and the mascot coming up),
+// and the parts are let go.
 TEST_F(Play, TheFinishedBoardBecomesOnePictureThatLooksTheSame) {
   open("4x3");
   solve(1);
@@ -222,17 +223,19 @@ TEST_F(Play, TheFinishedBoardBecomesOnePictureThatLooksTheSame) {
   app.h().touchEnded(to.x, to.y);
   app.h().advance(500);
   const auto before = testing_support::shoot(app.h(), "jigsaw/board-before-flattening");
-  std::vector<engine::Rect> stars;
+  std::vector<engine::Rect> moving;  // the stars before, the mascot after
   const auto& layer = *scene()->board().piecesLayer;
   for (const auto& child : layer.children()) {
     bool part = child == scene()->board().outlines;
     for (const auto& piece : scene()->board().pieces) part = part || child == piece->image || child == piece->hint->image();
-    if (!part) stars.push_back(child->contentBounds());
+    if (!part) moving.push_back(child->contentBounds());
   }
-  ASSERT_FALSE(stars.empty());
+  ASSERT_FALSE(moving.empty());
   ASSERT_FALSE(app.h().find("flat board"));
   ASSERT_TRUE(app.h().advanceUntil([&] { return !scene()->board().piecesLayer->parent(); }, 2000));
   const auto after = testing_support::shoot(app.h(), "jigsaw/board-flattened");
+  ASSERT_TRUE(app.h().find("mascot"));
+  moving.push_back(app.h().find("mascot")->contentBounds());
   ASSERT_TRUE(app.h().find("flat board"));
   EXPECT_FALSE(scene()->board().board->parent());  // the parts it was drawn from have gone
   ASSERT_EQ(before.pixels.width, after.pixels.width);
@@ -240,10 +243,10 @@ TEST_F(Play, TheFinishedBoardBecomesOnePictureThatLooksTheSame) {
   int compared = 0, differing = 0;
   for (double y = board.yMin; y < board.yMax; ++y)
     for (double x = board.xMin; x < board.xMax; ++x) {
-      const bool nearStar = std::any_of(stars.begin(), stars.end(), [&](const engine::Rect& r) {
+      const bool nearMoving = std::any_of(moving.begin(), moving.end(), [&](const engine::Rect& r) {
         return x > r.xMin - 2 && x < r.xMax + 2 && y > r.yMin - 2 && y < r.yMax + 2;
       });
-      if (nearStar) continue;
+      if (nearMoving) continue;
       ++compared;
       differing += !testing_support::near(before.at({x, y}), after.at({x, y}), 3);
     }
