@@ -12,6 +12,7 @@
 #include "game/jigsaw/puzzle_picture.h"
 #include "game/kit/screen_area.h"
 #include "game/kit/widgets/backdrop.h"
+#include "game/kit/widgets/chooser_carousel.h"
 #include "game/kit/widgets/home_button.h"
 #include "game/kit/widgets/slider.h"
 #include "game/services/analytics.h"
@@ -67,21 +68,9 @@ void PictureChooser::create(engine::SceneEvent& e) {
   const auto pictures = jigsawPictures();
   std::vector<engine::ObjectPtr> pages;
   for (size_t k = 0; k < pictures.size(); ++k) pages.push_back(thumbnail(pictures[k], int(k) + 1));
-  if (!pages.empty()) {
-    slider_ = Slider::construct({.images = pages,
-                                 .slideTime = 500,
-                                 .sensitivity = 40,
-                                 .pagination_padding = 10,
-                                 .pagination_top_padding = 20,
-                                 .slideTopPadding = -20,
-                                 .showNext = true});
-  }
-  if (slider_) {
-    view().insert(slider_);
-    slider_->y = -20;
-    const auto* params = e.paramsAs<SceneParams>();
-    if (params && params->selected_object_index) slider_->jumpToSlide(*params->selected_object_index, 0);
-  }
+  const auto* params = e.paramsAs<SceneParams>();
+  if (!pages.empty())  // an empty list was told of when the theme was read
+    slider_ = constructChooserCarousel(view(), std::move(pages), params ? params->selected_object_index : std::nullopt);
   auto home = BackButton::construct(view(), g.Director->home, SceneParams{.name = "button-home"});
   if (IsiPhone(g)) home->x += 20;
 

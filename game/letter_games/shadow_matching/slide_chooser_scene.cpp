@@ -9,6 +9,7 @@
 #include "engine/input/events.h"
 #include "engine/platform/system_facts.h"
 #include "game/kit/widgets/backdrop.h"
+#include "game/kit/widgets/chooser_carousel.h"
 #include "game/kit/widgets/home_button.h"
 #include "game/letter_games/shadow_matching/shadow_slide.h"
 #include "game/services/globals.h"
@@ -22,19 +23,8 @@ void SlideChooserScene::create(engine::SceneEvent& e) {
   const int count = shadowSlideCount(themeConfig(g.app).themeConf);
   std::vector<engine::ObjectPtr> images;
   for (int i = 1; i <= count; ++i) images.push_back(buildPage(i));
-  slider_ = Slider::construct({.images = images,
-                               .slideTime = 500,
-                               .sensitivity = 40,
-                               .pagination_padding = 10,
-                               .pagination_top_padding = 20,
-                               .slideTopPadding = -20,
-                               .showNext = true});
-  if (slider_) {
-    view().insert(slider_);
-    slider_->y = -20;
-    const auto* params = e.paramsAs<SceneParams>();
-    if (params && params->slide_index) slider_->jumpToSlide(*params->slide_index, 0);
-  }
+  const auto* params = e.paramsAs<SceneParams>();
+  slider_ = constructChooserCarousel(view(), std::move(images), params ? params->slide_index : std::nullopt);
   auto home = BackButton::construct(view(), g.Director->home, SceneParams{.name = "button-home"});
   BuildSettings shape;
   shape.aspectTenths = int(std::lround(g.aspectRatio * 10));
