@@ -4,11 +4,25 @@
 
 #include "game/pony/games_hub.h"
 #include "game/services/globals.h"
+#include "support/resource_mirror.h"
 
 namespace testsupport {
 
 game::PonyShellScene* PonyRoad::shell() {
   return dynamic_cast<game::PonyShellScene*>(app.h().scenes().scene(scene));
+}
+
+void PonyRoad::launchWithChanged(const std::vector<std::string>& files, const std::optional<std::string>& content) {
+  ResourceChanges changes;
+  for (const auto& f : files) changes[f] = content;
+  app.launch({.resourceDir = mirrorResources(app.dir().path() / "resources", changes)});
+}
+
+bool PonyRoad::backKeysHome() {
+  app.h().pressKey("back");
+  app.h().advance(600);
+  app.h().pressKey("back");
+  return app.reach("Scenes.landing", 15000);
 }
 
 bool PonyRoad::reachScene(bool viaHub) {

@@ -1,7 +1,9 @@
 #pragma once
 // A pony game in the whole app, as a child reaches it: the games hub, then the game's card
 // (or the game straight), and the buttons of its dialogs pressed by taps.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/display/object.h"
@@ -26,8 +28,12 @@ struct PonyRoad {
 
   explicit PonyRoad(const char* sceneName) : scene(sceneName) {}
   game::PonyShellScene* shell();
+  // Launches on a copy of the resources with each of `files` given `content` (none: left out).
+  void launchWithChanged(const std::vector<std::string>& files, const std::optional<std::string>& content);
   // Through the hub's card, or straight to the game; whether its scene was reached.
   bool reachScene(bool viaHub = true);
+  // The back key twice, the pause dialog between; whether home was reached.
+  bool backKeysHome();
   void press(const game::GameDialog& d, const std::string& section) { pressDialogButton(app.h(), d, section); }
 };
 

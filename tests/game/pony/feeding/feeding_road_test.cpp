@@ -7,7 +7,6 @@
 #include "game/pony/games_hub.h"
 #include "game/pony/pony_shell.h"
 #include "support/pony_road.h"
-#include "support/resource_mirror.h"
 
 namespace {
 
@@ -90,9 +89,7 @@ TEST(FeedingRoad, BadInputSaysSoOnceAndTheClockStillRunsAndBackLeadsHome) {
     SCOPED_TRACE(c.files.front() + (c.content ? " malformed" : " missing"));
     Road road;
     auto& app = road.app;
-    testsupport::ResourceChanges changes;
-    for (const auto& f : c.files) changes[f] = c.content;
-    app.launch({.resourceDir = testsupport::mirrorResources(app.dir().path() / "resources", changes)});
+    road.launchWithChanged(c.files, c.content);
     app.g().Director->animateBottomTo(game::kFeedingScene);
     ASSERT_TRUE(app.reach(game::kFeedingScene));
     const double hand = road.feeding()->clock()->hand()->rotation.get();
@@ -103,10 +100,7 @@ TEST(FeedingRoad, BadInputSaysSoOnceAndTheClockStillRunsAndBackLeadsHome) {
       for (const auto& l : app.h().log().lines()) all += l + "\n";
       return all;
     }();
-    app.h().pressKey("back");
-    app.h().advance(600);
-    app.h().pressKey("back");
-    EXPECT_TRUE(app.reach("Scenes.landing", 15000));
+    EXPECT_TRUE(road.backKeysHome());
   }
 }
 

@@ -9,7 +9,6 @@
 #include "game/pony/pony_shell.h"
 #include "jumping_support.h"
 #include "support/pony_road.h"
-#include "support/resource_mirror.h"
 
 namespace {
 
@@ -129,17 +128,12 @@ TEST(JumpingRoad, AMissingSheetOrSkyPictureSaysSoOnceAndTheSceneStillLeadsHome) 
     SCOPED_TRACE(c.files.front() + (c.content ? " malformed" : " missing"));
     Road road;
     auto& app = road.app;
-    testsupport::ResourceChanges changes;
-    for (const auto& f : c.files) changes[f] = c.content;
-    app.launch({.resourceDir = testsupport::mirrorResources(app.dir().path() / "resources", changes)});
+    road.launchWithChanged(c.files, c.content);
     ASSERT_TRUE(road.open(false));
     road.player.tapButton(1);
     app.h().advance(500);
     EXPECT_EQ(app.logged(c.line), 1) << app.h().log().lines().size() << " lines";
-    app.h().pressKey("back");
-    app.h().advance(600);
-    app.h().pressKey("back");
-    EXPECT_TRUE(app.reach("Scenes.landing", 15000));
+    EXPECT_TRUE(road.backKeysHome());
   }
 }
 

@@ -11,7 +11,6 @@
 #include "washing_support.h"
 #include "support/pixels.h"
 #include "support/pony_road.h"
-#include "support/resource_mirror.h"
 
 namespace {
 
@@ -117,9 +116,7 @@ TEST(WashingRoad, AMissingSheetOrPictureSaysSoOnceAndTheSceneStillLeadsHome) {
         app.launch();
         app.audio()->missing.insert(app.h().app().config().resourceDir + "/" + c.files.front());
       } else {
-        testsupport::ResourceChanges changes;
-        for (const auto& f : c.files) changes[f] = c.content;
-        app.launch({.resourceDir = testsupport::mirrorResources(app.dir().path() / "resources", changes)});
+        road.launchWithChanged(c.files, c.content);
       }
       app.g().Director->animateBottomTo(game::kWashingScene);
       ASSERT_TRUE(app.reach(game::kWashingScene));
