@@ -44,10 +44,21 @@ void select5x4(game::Globals& g) {
     if (s.label == "5x4") g.selected_size = s;
 }
 
+// User folders of the benchmark's own, gone after it.
+struct PrivateFolders {
+  std::filesystem::path root;
+  explicit PrivateFolders(const char* name) : root(std::filesystem::temp_directory_path() / name) {
+    engine::setUserDirsRoot(root);
+  }
+  ~PrivateFolders() {
+    engine::setUserDirsRoot({});
+    std::filesystem::remove_all(root);
+  }
+};
+
 void boardBuild(benchmark::State& state) {
   const bool cached = state.range(0) != 0;
-  auto root = std::filesystem::temp_directory_path() / "quorvel-bench-jigsaw";
-  engine::setUserDirsRoot(root);
+  PrivateFolders folders("quorvel-bench-jigsaw");
   engine::Harness h({.windowWidth = 1024, .windowHeight = 768});
   auto& g = h.app().service<game::Globals>();
   select5x4(g);
@@ -62,14 +73,11 @@ void boardBuild(benchmark::State& state) {
     h.app().service<engine::Screen>().drawFrame();
     glFinish();
   }
-  engine::setUserDirsRoot({});
-  std::filesystem::remove_all(root);
 }
 BENCHMARK(boardBuild)->ArgName("cache")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void trayFlick(benchmark::State& state) {
-  auto root = std::filesystem::temp_directory_path() / "quorvel-bench-jigsaw-tray";
-  engine::setUserDirsRoot(root);
+  PrivateFolders folders("quorvel-bench-jigsaw-tray");
   engine::Harness h({.windowWidth = 1024, .windowHeight = 768});
   auto& g = h.app().service<game::Globals>();
   select5x4(g);
@@ -93,22 +101,8 @@ void trayFlick(benchmark::State& state) {
     times.end();
   }
   times.report(state);
-  engine::setUserDirsRoot({});
-  std::filesystem::remove_all(root);
 }
 BENCHMARK(trayFlick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
-
-// User folders of the benchmark's own, gone after it.
-struct PrivateFolders {
-  std::filesystem::path root;
-  explicit PrivateFolders(const char* name) : root(std::filesystem::temp_directory_path() / name) {
-    engine::setUserDirsRoot(root);
-  }
-  ~PrivateFolders() {
-    engine::setUserDirsRoot({});
-    std::filesystem::remove_all(root);
-  }
-};
 
 // The whole game started on private folders, the harness drawing every frame it runs.
 struct Game {
