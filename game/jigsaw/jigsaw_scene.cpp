@@ -65,6 +65,7 @@ void JigsawScene::create(engine::SceneEvent& e) {
   area_ = actualContent();
 
   board_ = buildBoard(view(), picture_, area_);
+  boardCorner_ = {board_.board->x, board_.board->y};
   piecesLeft_ = board_.grid.columns * board_.grid.rows;
   auto shuffled = board_.pieces;
   engine::rng().shuffle(shuffled);
@@ -372,8 +373,7 @@ void JigsawScene::showFinalImage() {
   finished_ = std::move(finishedReady_);
   auto& group = *finished_->group();
   view().insert(finished_->group());
-  group.x = area_.xMin + globals().loffsetx + 10;  // where the board stands
-  group.y = area_.yMin + globals().yoffset;
+  group.x = boardCorner_.x, group.y = boardCorner_.y;
   group.setAlpha(0);
   finished_->onItemTouched.connect(token(), [this] {
     playItemSound();
@@ -441,7 +441,7 @@ void JigsawScene::showNextPicture() {
   if (!nextReady_) return;
   next_ = std::move(nextReady_);
   view().insert(next_);
-  const double right = finished_ ? finished_->group()->x + kBoardWidth : area_.xMin + globals().loffsetx + 10 + kBoardWidth;
+  const double right = boardCorner_.x + kBoardWidth;  // the finished picture's right edge
   next_->x = right + (area_.xMax - right - next_->width()) / 2;
   next_->y = area_.yMin + (area_.height() - kThumbHeight) / 2;
   next_->setAlpha(0);

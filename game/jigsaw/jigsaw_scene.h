@@ -90,6 +90,7 @@ class JigsawScene : public GameScene {
   JigsawPicture picture_;
   int index_ = 1, count_ = 0, piecesLeft_ = 0;
   engine::Rect area_;
+  engine::Point boardCorner_;  // where the board and then the finished picture stand
   BuiltBoard board_;
   std::shared_ptr<engine::Snapshot> flatBoard_;  // the finished board as one picture
   std::shared_ptr<PieceTray> tray_;
